@@ -102,34 +102,29 @@ std::string ListingRecordLine::strImporte(Kind p_Kind, runtime::Currency p_curIm
     return p_Kind == Kind::Percent ? percentage(p_curImporte) : groupedAmount(p_curImporte, 2);
 }
 
-bool ListingRecordLine::booLeerRegistro(const std::function<bool(db::Error&)>& put)
+// The book kind written in the record just put, and the record calculated.
+bool ListingRecordLine::booCalcularLeido()
 {
-    return platform::guarded("colFactura", [&] {
-        db::Error error;
-        platform::check(put(error), error);
-        // The book kind is a text of the record's own: written where it
-        // stands, as the read wrote the stored one.
-        runtime::Collection& comun = *m_instancias[0];
-        Lugar& lugar = m_lugarTipoLibro;
-        // Its last place is tried first: the key there is checked as it is replaced.
-        runtime::Variant* tipo = lugar.posicion > 0 ? comun.replaceable(lugar.posicion, lugar.clave, lugar.hash) : nullptr;
-        if (!tipo && booSituar(comun, "COM_TIPO_LIBRO", lugar))
-            tipo = comun.replaceable(lugar.posicion, lugar.clave, lugar.hash);
-        if (std::string* texto = tipo ? tipo->stringPtr() : nullptr) {
-            texto->assign(m_tipoLibro);
-        } else {
-            static const objects::PropiedadObjeto tipoLibro("LF_COM", "COM_TIPO_LIBRO");
-            books::bookServices().objetos->AsignarValor(tipoLibro, runtime::Variant(m_tipoLibro), *m_instancias[0]);
-        }
-        return m_factura.booCALCULAR(m_registro, false, m_usadas);
-    });
+    // The book kind is a text of the record's own: written where it
+    // stands, as the read wrote the stored one.
+    runtime::Collection& comun = *m_instancias[0];
+    Lugar& lugar = m_lugarTipoLibro;
+    // Its last place is tried first: the key there is checked as it is replaced.
+    runtime::Variant* tipo = lugar.posicion > 0 ? comun.replaceable(lugar.posicion, lugar.clave, lugar.hash) : nullptr;
+    if (!tipo && booSituar(comun, "COM_TIPO_LIBRO", lugar))
+        tipo = comun.replaceable(lugar.posicion, lugar.clave, lugar.hash);
+    if (std::string* texto = tipo ? tipo->stringPtr() : nullptr) {
+        texto->assign(m_tipoLibro);
+    } else {
+        static const objects::PropiedadObjeto tipoLibro("LF_COM", "COM_TIPO_LIBRO");
+        books::bookServices().objetos->AsignarValor(tipoLibro, runtime::Variant(m_tipoLibro), *m_instancias[0]);
+    }
+    return m_factura.booCALCULAR(m_registro, false, m_usadas);
 }
-
 
 // True when the place holds the property, found again by walking the
 // instance when it moved or was not looked for yet.
-bool ListingRecordLine::booSituar(const runtime::Collection& instancia, const std::string& propiedad,
-                                               Lugar& lugar)
+bool ListingRecordLine::booSituar(const runtime::Collection& instancia, const std::string& propiedad, Lugar& lugar)
 {
     if (lugar.posicion > 0 && instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)) return true;
     for (std::int32_t i = 1; i <= instancia.count(); ++i) {

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,12 +15,11 @@
 #include "listings/ListingTotals.h"
 #include "listings/clsListadoFacturas.h"
 #include "objects/clsgestorObjetos.h"
+#include "platform/Failure.h"
+#include "platform/db/DbFailure.h"
+#include "platform/db/JetError.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
-
-namespace db {
-struct Error;
-}
 
 namespace listings {
 
@@ -64,14 +62,24 @@ public:
     // An amount or a percentage as a column shows it: nothing for 0.
     static std::string strImporte(Kind p_Kind, runtime::Currency p_curImporte);
 
-    // The row put by `put`, the book kind written and the record calculated;
-    // false (after its box, when it failed) when there is no line to make.
-    bool booLeerRegistro(const std::function<bool(db::Error&)>& put);
+    // The row put by `put` (as BookRecordStore::putRow puts it), the book
+    // kind written and the record calculated; false (after its box, when it
+    // failed) when there is no line to make.
+    template <class Put>
+    bool booLeerRegistro(Put&& put)
+    {
+        return platform::guarded("colFactura", [&] {
+            db::Error error;
+            platform::check(put(error), error);
+            return booCalcularLeido();
+        });
+    }
     // The line of the record read, exactly lngAnchoLinea characters, and the
     // amounts of the totals' properties it shows.
     void Generar(std::string& p_strLinea, ListingTotals::Amounts& p_Importes);
 
 private:
+    bool booCalcularLeido();
     std::string strValorColumna(const Columna& columna, ListingTotals::Amounts& importes);
     bool booPonerValorGuardado(char*& at, Columna& columna, ListingTotals::Amounts& importes);
     static bool booSituar(const runtime::Collection& instancia, const std::string& propiedad, Lugar& lugar);

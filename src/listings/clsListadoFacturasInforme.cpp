@@ -32,7 +32,6 @@
 #include "runtime/TextCase.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace listings {
@@ -72,7 +71,12 @@ private:
                          std::int32_t pagina, std::int32_t paginas, bool igic);
     void GenerarTitulos();
     void GenerarDetalle();
-    void GenerarDetalleAqui(const std::function<bool(db::Error&)>& put, ListingTotals::Amounts& importes);
+    // A record's line made here, its row put by `put`.
+    template <class Put>
+    void GenerarDetalleAqui(Put&& put, ListingTotals::Amounts& importes)
+    {
+        if (m_linea.booLeerRegistro(put)) m_linea.Generar(nuevaLinea(), importes);
+    }
     void GenerarTotales(std::size_t posicion);
     void GenerarPiePagina(std::int32_t primera, std::int32_t ultima);
     std::string& nuevaLinea();
@@ -155,7 +159,9 @@ void clsListadoFacturas::Generacion::GenerarDetalle()
     ListingWorkers::Hecho* hecho = nullptr;
     const bool delBloque = m_trabajadores.booSiguiente(fila, hecho);
     if (delBloque && hecho->usable) {
-        std::swap(nuevaLinea(), hecho->linea);
+        // Copied, not exchanged: each side keeps memory of its own thread, as
+        // long as its longest line, so that neither allocates line by line.
+        nuevaLinea().assign(hecho->linea);
         importes = hecho->importes;
         ++m_listado.recordsFromWorkers;
     } else if (delBloque) {
@@ -172,12 +178,6 @@ void clsListadoFacturas::Generacion::GenerarDetalle()
         db::Error error;
         m_filas->moveNext(error);
     }
-}
-
-void clsListadoFacturas::Generacion::GenerarDetalleAqui(const std::function<bool(db::Error&)>& put,
-                                                        ListingTotals::Amounts& importes)
-{
-    if (m_linea.booLeerRegistro(put)) m_linea.Generar(nuevaLinea(), importes);
 }
 
 void clsListadoFacturas::Generacion::GenerarTotales(std::size_t posicion)
