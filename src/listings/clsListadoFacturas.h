@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/WorkerSettings.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 
@@ -97,14 +98,9 @@ public:
     // The i-th column (1 to lngNumCampos) in ascending ORDEN.
     const Campo& campoEn(std::int32_t p_lngIndice) const { return m_campos[static_cast<std::size_t>(p_lngIndice - 1)]; }
 
-    // When a listing's records are worked out ahead by workers, a block of
-    // rows each: with so many workers (-1: as the CPUs allow), for a book of
-    // at least so many records.
-    struct WorkerSettings {
-        int workers = -1;
-        std::size_t blockRows = 256;
-        std::int64_t leastRows = 4096;
-    };
+    // How a large book's lines are made ahead by workers beside the loop
+    // that lays the pages.
+    using WorkerSettings = platform::WorkerSettings;
     WorkerSettings workerSettings;
     // Records of the last listing whose lines the loop took from the workers
     // as they had made them.

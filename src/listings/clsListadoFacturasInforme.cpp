@@ -3,7 +3,8 @@
 // numbers the page holds. The body is one line per record, then (outside a
 // preview) the separator and one totals line per tax rate. Every body line
 // is exactly lngAnchoLinea characters. The book is walked once, forward, with
-// one record and one page in memory at a time.
+// one page in memory at a time; a large book's lines are made ahead by a few
+// workers (ListingWorkers), a bounded number of blocks of rows at a time.
 #include "listings/clsListadoFacturas.h"
 
 #include "base/QLG_STR.h"

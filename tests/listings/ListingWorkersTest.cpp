@@ -3,6 +3,7 @@
 // whatever the records bring and wherever the run stops.
 #include "ListingsFixture.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct Case {
     std::vector<int> unreadable;  // records with a name that is no text, listed as stored
     int stopAt;                   // the record after which Stop is confirmed, or -1
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class ListingWorkersTest : public ListingsTest, public ::testing::WithParamInterface<Case> {
 protected:
