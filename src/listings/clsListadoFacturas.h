@@ -7,11 +7,13 @@
 // definition in the database is never touched.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/WorkerSettings.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
 
@@ -81,7 +83,7 @@ public:
     // The alignment code of strJustificar for an ALINEACION value.
     static std::int16_t intAlineacion(const std::string& p_strAlineacion);
 
-private:
+    // A column of the definition as its row gives it.
     struct Campo {
         std::string nombre;
         std::int32_t orden = 0;
@@ -93,6 +95,18 @@ private:
         std::string desCas;
         std::string desEus;
     };
+    // The i-th column (1 to lngNumCampos) in ascending ORDEN.
+    const Campo& campoEn(std::int32_t p_lngIndice) const { return m_campos[static_cast<std::size_t>(p_lngIndice - 1)]; }
+
+    // How a large book's lines are made ahead by workers beside the loop
+    // that lays the pages.
+    using WorkerSettings = platform::WorkerSettings;
+    WorkerSettings workerSettings;
+    // Records of the last listing whose lines the loop took from the workers
+    // as they had made them.
+    std::int64_t recordsFromWorkers = 0;
+
+private:
     class Generacion;
     friend class Generacion;
 

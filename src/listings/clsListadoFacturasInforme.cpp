@@ -3,7 +3,8 @@
 // numbers the page holds. The body is one line per record, then (outside a
 // preview) the separator and one totals line per tax rate. Every body line
 // is exactly lngAnchoLinea characters. The book is walked once, forward, with
-// one record and one page in memory at a time.
+// one page in memory at a time; a large book's lines are made ahead by a few
+// workers (ListingWorkers), a bounded number of blocks of rows at a time.
 #include "listings/clsListadoFacturas.h"
 
 #include "base/QLG_STR.h"
@@ -15,8 +16,10 @@
 #include "books/clsGestorLibros.h"
 #include "listings/ListingNumbers.h"
 #include "listings/ListingOutput.h"
+#include "listings/ListingRecordLine.h"
 #include "listings/ListingTotals.h"
 #include "listings/ListingWindow.h"
+#include "listings/ListingWorkers.h"
 #include "listings/clsGestorListados.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Clock.h"
@@ -30,7 +33,6 @@
 #include "runtime/TextCase.h"
 
 #include <algorithm>
-#include <cassert>
 #include <optional>
 
 namespace listings {
@@ -50,23 +52,6 @@ std::string strRellenar(const std::string& text, std::int32_t length, char fill)
 
 std::string blanks(std::int32_t n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0, ' '); }
 
-enum class Kind { Text, Whole, Amount, Percent, Untreated };
-
-Kind kindOf(const std::string& dataType)
-{
-    if (dataType == "TEXTO" || dataType == "FECHA") return Kind::Text;
-    if (dataType == "ENTERO") return Kind::Whole;
-    if (dataType == "IMPORTE") return Kind::Amount;
-    if (dataType == "PORCENTAJE") return Kind::Percent;
-    return Kind::Untreated;
-}
-
-std::string amountText(Kind kind, runtime::Currency amount)
-{
-    if (amount == runtime::Currency()) return {};
-    return kind == Kind::Percent ? percentage(amount) : groupedAmount(amount, 2);
-}
-
 }  // namespace
 
 // One run of the listing: what the columns need, resolved once, and the
@@ -79,85 +64,48 @@ public:
                      const std::string& periodo, const std::string& tipo, bool& detener);
 
 private:
-    // Where a property stands in a record instance: its key as the instance
-    // holds it and its last position, checked before every use.
-    struct Lugar {
-        std::string clave;
-        std::size_t hash = 0;
-        std::int32_t posicion = 0;
-    };
-    struct Columna {
-        const Campo* campo = nullptr;
-        int instancia = -1;  // 0: LF_COM, 1: the book's object, -1: none in the record
-        Kind kind = Kind::Untreated;
-        int slot = -1;       // the totals property it shows, or -1
-        std::int16_t alineacion = QLG_STR::AlineadoIzquierda;
-        objects::PropiedadObjeto propiedad{"", ""};  // named once for every record's read
-        // The property held in the record under the receiver's own memory
-        // type, read where it stands (see valorGuardado).
-        bool directa = false;
-        Lugar lugar;
-    };
+    using Kind = ListingRecordLine::Kind;
 
-    void PrepararColumnas(bool igic);
+    std::string PrepararColumnas(bool igic);
     bool booAbrirRegistros(db::Database* Dtb, bool igic);
-    bool booLeerRegistro();
     void GenerarCabecera(const std::string& declarante, const std::string& periodo, const std::string& tipo,
                          std::int32_t pagina, std::int32_t paginas, bool igic);
     void GenerarTitulos();
     void GenerarDetalle();
+    // A record's line made here, its row put by `put`.
+    template <class Put>
+    void GenerarDetalleAqui(Put&& put, ListingTotals::Amounts& importes)
+    {
+        if (m_linea.booLeerRegistro(put)) m_linea.Generar(nuevaLinea(), importes);
+    }
     void GenerarTotales(std::size_t posicion);
     void GenerarPiePagina(std::int32_t primera, std::int32_t ultima);
     std::string& nuevaLinea();
     void anadirLinea(const std::string& linea) { nuevaLinea().assign(linea); }
     void vaciarPagina();
-    std::string strValorColumna(const Columna& columna, ListingTotals::Amounts& importes);
-    bool booPonerValorGuardado(char*& at, Columna& columna, ListingTotals::Amounts& importes);
-    static char* Poner(char* at, const QLG_STR::FittedField& campo);
-    void Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const;
-    static bool booSituar(const runtime::Collection& instancia, const std::string& propiedad, Lugar& lugar);
-    static const runtime::Variant* valorEn(const runtime::Collection& instancia, const std::string& propiedad,
-                                           Lugar& lugar);
-    const runtime::Variant* valorDe(Columna& columna);
-    void EmpezarLinea();
-    void AcabarLinea();
+    void Ajustar(std::string& linea, const ListingRecordLine::Columna& columna, const std::string& valor) const;
 
     clsListadoFacturas& m_listado;
     ListingOutput& m_destino;
-    std::vector<Columna> m_columnas;
     std::vector<std::string> m_pagina;
     // The strings of the pages written, given again to the next page's
     // lines, so that a line is made in memory it already has.
     std::vector<std::string> m_lineasLibres;
     ListingTotals m_totales;
+    ListingRecordLine m_linea;  // the record the loop reads itself
     books::BookRecordStore m_store;
-    books::clsFactura m_factura;
-    books::UsedProperties m_usadas;  // what the columns show
     db::Recordset m_rs;
     // The book's rows read ahead on a thread of their own while each line is
     // made; started once nothing else reads the book, and declared after the
     // recordset and the store it reads, so that it stops first.
     std::optional<books::BookRowReader> m_filas;
-    runtime::Collection m_registro;
-    runtime::Collection* m_instancias[2] = {nullptr, nullptr};
-    // The keys of a record's instances stay where they were from record to
-    // record: while an instance's keyChanges() is the one with which every
-    // column found its value at its place, the places are not checked again.
-    struct Lugares {
-        std::uint64_t vistos = ~std::uint64_t{0};  // keyChanges() when all were found in place
-        bool ciertos = false;                      // for the line being made
-        bool todosEnSuSitio = true;                // so far in the line being made
-    };
-    Lugares m_lugares[2];
-    Lugar m_lugarTipoLibro;
+    // Then the workers, which read the store and take rows from the reader.
+    ListingWorkers m_trabajadores;
+    std::int64_t m_filasPorLeer = 0;  // the invoice lines whose rows are still to be taken
     std::string m_objeto;
-    std::string m_tipoLibro;
     std::string m_fecha;
     std::string m_hora;
     std::string m_separacion;
-    // The most bytes a body line can take: every column's characters in four
-    // bytes each, and the blanks between them and around them.
-    std::size_t m_bytesLinea = 0;
     std::string m_etiquetaTotales;
     // What every page's header and titles repeat, made on the first page.
     bool m_cabeceraHecha = false;
@@ -167,43 +115,20 @@ private:
     std::int64_t m_registros = 0;
 };
 
-void clsListadoFacturas::Generacion::PrepararColumnas(bool igic)
+// The columns resolved for the book's records; the book kind they carry.
+std::string clsListadoFacturas::Generacion::PrepararColumnas(bool igic)
 {
-    objects::clsgestorObjetos* objetos = books::bookServices().objetos.get();
-    m_columnas.clear();
-    m_usadas = {};
-    m_bytesLinea = static_cast<std::size_t>(std::max(m_listado.lngMargenIzquierdo, 0)) +
-                   static_cast<std::size_t>(std::max(m_listado.lngMargenDerecho, 0));
-    for (const Campo& campo : m_listado.m_campos) {
-        m_bytesLinea += 4 * static_cast<std::size_t>(std::max(campo.longitud, 0)) + 1;
-        m_usadas.add(campo.objeto, campo.propiedad);
-        Columna columna;
-        columna.campo = &campo;
-        columna.alineacion = intAlineacion(campo.alineacion);
-        columna.slot = ListingTotals::slotOf(campo.propiedad);
-        columna.propiedad = objects::PropiedadObjeto(campo.objeto, campo.propiedad);
-        if (runtime::equalsNoCase(campo.objeto, "LF_COM")) columna.instancia = 0;
-        else if (runtime::equalsNoCase(campo.objeto, m_objeto)) columna.instancia = 1;
-        if (objetos) {
-            columna.kind = kindOf(objetos->strTipoDato(campo.objeto, campo.propiedad));
-            const std::string memoria = objetos->strTipoMemoria(campo.objeto, campo.propiedad);
-            columna.directa = columna.instancia >= 0 &&
-                              ((columna.kind == Kind::Text && memoria == "STR") ||
-                               (columna.kind == Kind::Whole && memoria == "LNG") ||
-                               ((columna.kind == Kind::Amount || columna.kind == Kind::Percent) && memoria == "CUR"));
-        }
-        m_columnas.push_back(std::move(columna));
-    }
     books::clsGestorLibros catalogue;
-    m_tipoLibro = catalogue.strCalcularTipoLibro(m_objeto, igic);
+    std::string tipoLibro = catalogue.strCalcularTipoLibro(m_objeto, igic);
+    m_linea.PrepararColumnas(m_listado, m_objeto, tipoLibro);
+    return tipoLibro;
 }
 
 bool clsListadoFacturas::Generacion::booAbrirRegistros(db::Database* Dtb, bool igic)
 {
     return platform::guarded("objObtenerConsultaListado", [&] {
         if (!Dtb) platform::raiseFailure(runtime::err::ObjectNotSet);
-        objects::clsgestorObjetos* objetos = books::bookServices().objetos.get();
-        if (!objetos) platform::raiseFailure(runtime::err::ObjectNotSet);
+        if (!books::bookServices().objetos) platform::raiseFailure(runtime::err::ObjectNotSet);
         db::Error error;
         platform::check(m_store.booPreparar(*Dtb, m_objeto, igic, error), error);
         books::clsGestorLibros catalogue;
@@ -214,213 +139,46 @@ bool clsListadoFacturas::Generacion::booAbrirRegistros(db::Database* Dtb, bool i
                         error);
         if (!count.isEOF()) count.int64(0, m_registros);
         platform::check(m_store.booAbrirLectura(m_rs, error), error);
-        const std::string names[2] = {"LF_COM", m_objeto};
-        for (int i = 0; i < 2; ++i) {
-            auto instance = runtime::Collection::create();
-            if (!objetos->booCrearObjeto(names[i], *instance)) return false;
-            m_instancias[i] = instance.get();
-            m_registro.add(runtime::Variant(instance), names[i]);
-        }
-        return true;
+        return m_linea.booCrearInstancias();
     });
 }
 
-bool clsListadoFacturas::Generacion::booLeerRegistro()
-{
-    return platform::guarded("colFactura", [&] {
-        if (!m_filas->atRow()) return false;
-        db::Error error;
-        platform::check(m_filas->put(m_registro, error), error);
-        // The book kind is a text of the record's own: written where it
-        // stands, as the read wrote the stored one.
-        runtime::Collection& comun = *m_instancias[0];
-        Lugar& lugar = m_lugarTipoLibro;
-        // Its last place is tried first: the key there is checked as it is replaced.
-        runtime::Variant* tipo = lugar.posicion > 0 ? comun.replaceable(lugar.posicion, lugar.clave, lugar.hash) : nullptr;
-        if (!tipo && booSituar(comun, "COM_TIPO_LIBRO", lugar))
-            tipo = comun.replaceable(lugar.posicion, lugar.clave, lugar.hash);
-        if (std::string* texto = tipo ? tipo->stringPtr() : nullptr) {
-            texto->assign(m_tipoLibro);
-        } else {
-            static const objects::PropiedadObjeto tipoLibro("LF_COM", "COM_TIPO_LIBRO");
-            books::bookServices().objetos->AsignarValor(tipoLibro, runtime::Variant(m_tipoLibro), *m_instancias[0]);
-        }
-        return m_factura.booCALCULAR(m_registro, false, m_usadas);
-    });
-}
-
-// True when the place holds the property, found again by walking the
-// instance when it moved or was not looked for yet.
-bool clsListadoFacturas::Generacion::booSituar(const runtime::Collection& instancia, const std::string& propiedad,
-                                               Lugar& lugar)
-{
-    if (lugar.posicion > 0 && instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)) return true;
-    for (std::int32_t i = 1; i <= instancia.count(); ++i) {
-        if (lugar.clave.empty()) {
-            const std::string* key = instancia.keyAt(i);
-            if (!key || !runtime::equalsNoCase(*key, propiedad)) continue;
-            lugar.clave = *key;
-            lugar.hash = runtime::Collection::keyHash(*key);
-        }
-        if (instancia.findAt(i, lugar.clave, lugar.hash)) {
-            lugar.posicion = i;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The value under the property: at its last place, else through the
-// instance's key index (the instance's own key and place are learnt once).
-const runtime::Variant* clsListadoFacturas::Generacion::valorEn(const runtime::Collection& instancia,
-                                                                const std::string& propiedad, Lugar& lugar)
-{
-    if (lugar.posicion > 0)
-        if (const runtime::Variant* found = instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)) return found;
-    if (lugar.clave.empty())
-        return booSituar(instancia, propiedad, lugar) ? instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)
-                                                      : nullptr;
-    return instancia.find(lugar.clave, lugar.hash);
-}
-
-void clsListadoFacturas::Generacion::Ajustar(std::string& linea, const Columna& columna, const std::string& valor) const
+void clsListadoFacturas::Generacion::Ajustar(std::string& linea, const ListingRecordLine::Columna& columna,
+                                             const std::string& valor) const
 {
     linea += QLG_STR::strJustificar(valor, QLG_STR::CampoTexto, columna.alineacion, columna.campo->longitud);
     linea += ' ';
 }
 
-std::string clsListadoFacturas::Generacion::strValorColumna(const Columna& columna, ListingTotals::Amounts& importes)
-{
-    std::string shown;
-    platform::guarded("GenerarDetalle", [&] {
-        const Campo& campo = *columna.campo;
-        if (columna.kind == Kind::Untreated) {
-            platform::MsgBox("Campo sin tratar:\r\n\r\nNombre: " + campo.nombre + "\r\nObjeto: " + campo.objeto +
-                                 "\r\nPropiedad: " + campo.propiedad,
-                             platform::vb::Information, "");
-            return;
-        }
-        if (columna.instancia < 0) platform::raiseFailure(runtime::err::InvalidCall);
-        objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
-        const runtime::Collection& instancia = *m_instancias[columna.instancia];
-        switch (columna.kind) {
-        case Kind::Text: {
-            std::string value;
-            if (objetos.RecuperarValor(columna.propiedad, value, instancia)) shown = runtime::trim(value);
-            break;
-        }
-        case Kind::Whole: {
-            std::int32_t value = 0;
-            if (objetos.RecuperarValor(columna.propiedad, value, instancia) && value != 0)
-                shown = std::to_string(value);
-            break;
-        }
-        default: {
-            runtime::Currency value;
-            if (!objetos.RecuperarValor(columna.propiedad, value, instancia)) break;
-            shown = amountText(columna.kind, value);
-            if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = value;
-        }
-        }
-    });
-    return shown;
-}
-
-void clsListadoFacturas::Generacion::EmpezarLinea()
-{
-    for (int i = 0; i < 2; ++i) {
-        m_lugares[i].ciertos = m_instancias[i]->keyChanges() == m_lugares[i].vistos;
-        m_lugares[i].todosEnSuSitio = true;
-    }
-}
-
-void clsListadoFacturas::Generacion::AcabarLinea()
-{
-    for (int i = 0; i < 2; ++i)
-        if (!m_lugares[i].ciertos)
-            m_lugares[i].vistos = m_lugares[i].todosEnSuSitio ? m_instancias[i]->keyChanges() : ~std::uint64_t{0};
-}
-
-// The column's value in the record's instance: at its place when the places
-// are certain, else as valorEn finds it, noting whether it stood there.
-const runtime::Variant* clsListadoFacturas::Generacion::valorDe(Columna& columna)
-{
-    const runtime::Collection& instancia = *m_instancias[columna.instancia];
-    Lugares& lugares = m_lugares[columna.instancia];
-    Lugar& lugar = columna.lugar;
-    if (lugares.ciertos) {
-        assert(instancia.findAt(lugar.posicion, lugar.clave, lugar.hash) == instancia.valueAt(lugar.posicion));
-        return instancia.valueAt(lugar.posicion);
-    }
-    if (lugar.posicion > 0)
-        if (const runtime::Variant* found = instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)) return found;
-    lugares.todosEnSuSitio = false;
-    return valorEn(instancia, columna.campo->propiedad, lugar);
-}
-
-// A fitted value laid over the blanks of its field, and the blank after
-// the field: where the next field starts.
-char* clsListadoFacturas::Generacion::Poner(char* at, const QLG_STR::FittedField& campo)
-{
-    campo.value.copy(at + campo.before, campo.value.size());
-    return at + campo.before + campo.value.size() + campo.after + 1;
-}
-
-// The common case of a column: the value held under the property's own
-// memory type, shown as strValorColumna shows it, put in its field without
-// a text of its own. False when the value must take the checked way.
-bool clsListadoFacturas::Generacion::booPonerValorGuardado(char*& at, Columna& columna,
-                                                           ListingTotals::Amounts& importes)
-{
-    if (!columna.directa) return false;
-    const runtime::Variant* valor = valorDe(columna);
-    if (!valor) return false;
-    const Campo& campo = *columna.campo;
-    if (columna.kind == Kind::Text) {
-        const std::string* texto = valor->stringPtr();
-        if (!texto) return false;
-        at = Poner(at, QLG_STR::fitField(*texto, QLG_STR::CampoTexto, columna.alineacion, campo.longitud));
-        return true;
-    }
-    // A number's form, made where it stands and put in the column as it is.
-    NumberRoom room;
-    std::string_view numero;
-    if (columna.kind == Kind::Whole) {
-        std::int32_t entero = 0;
-        if (!valor->tryGetLong(entero)) return false;
-        if (entero != 0) numero = putWhole(room, entero);
-    } else {
-        runtime::Currency importe;
-        if (!valor->tryGetCurrency(importe)) return false;
-        if (importe != runtime::Currency())
-            numero = columna.kind == Kind::Percent ? putPercentage(room, importe) : putGroupedAmount(room, importe, 2);
-        if (columna.slot >= 0) importes[static_cast<std::size_t>(columna.slot)] = importe;
-    }
-    at = Poner(at, QLG_STR::fitAsciiField(numero, columna.alineacion, campo.longitud));
-    return true;
-}
-
-// A record's line: made over blanks as long as the longest line can be, each
-// field laid in its place, then cut where the last field ends.
+// A record's line and amounts: from the oldest block given out to the
+// workers, else from the reader's current row; then the move past it.
 void clsListadoFacturas::Generacion::GenerarDetalle()
 {
     ListingTotals::Amounts importes{};
-    if (booLeerRegistro()) {
-        std::string& linea = nuevaLinea();
-        linea.assign(m_bytesLinea, ' ');
-        char* at = linea.data() + std::max(m_listado.lngMargenIzquierdo, 0);
-        EmpezarLinea();
-        for (Columna& columna : m_columnas) {
-            if (booPonerValorGuardado(at, columna, importes)) continue;
-            const std::string valor = strValorColumna(columna, importes);
-            at = Poner(at, QLG_STR::fitField(valor, QLG_STR::CampoTexto, columna.alineacion, columna.campo->longitud));
-        }
-        AcabarLinea();
-        at += std::max(m_listado.lngMargenDerecho, 0);
-        assert(at <= linea.data() + linea.size());
-        linea.resize(static_cast<std::size_t>(at - linea.data()));
+    m_trabajadores.DarBloques(*m_filas, m_filasPorLeer);
+    const books::BookRecordStore::Row* fila = nullptr;
+    ListingWorkers::Hecho* hecho = nullptr;
+    const bool delBloque = m_trabajadores.booSiguiente(fila, hecho);
+    if (delBloque && hecho->usable) {
+        // Copied, not exchanged: each side keeps memory of its own thread, as
+        // long as its longest line, so that neither allocates line by line.
+        nuevaLinea().assign(hecho->linea);
+        importes = hecho->importes;
+        ++m_listado.recordsFromWorkers;
+    } else if (delBloque) {
+        GenerarDetalleAqui([&](db::Error& error) { return m_store.putRow(*fila, m_linea.registro(), error); },
+                           importes);
+    } else if (m_filas->atRow()) {
+        --m_filasPorLeer;
+        GenerarDetalleAqui([&](db::Error& error) { return m_filas->put(m_linea.registro(), error); }, importes);
     }
     platform::guarded("CalcularAcumulados", [&] { m_totales.CalcularAcumulados(importes); });
+    if (delBloque) {
+        m_trabajadores.Avanzar();
+    } else if (m_filas->atRow()) {
+        db::Error error;
+        m_filas->moveNext(error);
+    }
 }
 
 void clsListadoFacturas::Generacion::GenerarTotales(std::size_t posicion)
@@ -429,10 +187,10 @@ void clsListadoFacturas::Generacion::GenerarTotales(std::size_t posicion)
         const ListingTotals::Amounts* sums = m_totales.at(posicion);
         if (!sums) platform::raiseFailure(runtime::err::SubscriptOutOfRange);
         std::string linea = blanks(m_listado.lngMargenIzquierdo);
-        for (const Columna& columna : m_columnas) {
+        for (const ListingRecordLine::Columna& columna : m_linea.columnas()) {
             std::string valor;
             if (columna.slot >= 0 && (columna.kind == Kind::Amount || columna.kind == Kind::Percent))
-                valor = amountText(columna.kind, (*sums)[static_cast<std::size_t>(columna.slot)]);
+                valor = ListingRecordLine::strImporte(columna.kind, (*sums)[static_cast<std::size_t>(columna.slot)]);
             else if (runtime::equalsNoCase(columna.campo->propiedad, "COM_NOMBRE"))
                 valor = m_etiquetaTotales +
                         QLG_STR::strJustificar(groupedAmount((*sums)[ListingTotals::RateSlot], 2) + "%",
@@ -485,7 +243,7 @@ void clsListadoFacturas::Generacion::GenerarTitulos()
     platform::guarded("GenerarTitulos", [&] {
         if (m_titulos.empty()) {
             std::string linea = blanks(m_listado.lngMargenIzquierdo);
-            for (const Columna& columna : m_columnas) {
+            for (const ListingRecordLine::Columna& columna : m_linea.columnas()) {
                 linea += QLG_STR::strJustificarTexto(m_listado.strCampo_Descripcion(columna.campo->nombre),
                                                      QLG_STR::AlineadoIzquierda, columna.campo->longitud);
                 linea += ' ';
@@ -540,7 +298,8 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
     m_objeto = m_listado.strObjeto();
     m_separacion = m_listado.strLineaSeparacion();
     m_etiquetaTotales = TQ340_MAIN::strMensajeDefecto("IMP340", 11, "Total acumulado de facturas");
-    PrepararColumnas(igic);
+    m_listado.recordsFromWorkers = 0;
+    const std::string tipoLibro = PrepararColumnas(igic);
     if (!booAbrirRegistros(Dtb, igic)) return false;
 
     std::int64_t N = m_registros;
@@ -549,7 +308,7 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
     std::int64_t K = 0;
     if (!preview) {
         bool conColumnaTipo = false;
-        for (const Columna& columna : m_columnas)
+        for (const ListingRecordLine::Columna& columna : m_linea.columnas())
             if (columna.slot == static_cast<int>(ListingTotals::RateSlot)) conColumnaTipo = true;
         books::clsGestorLibros catalogue;
         const std::string tabla = N > 0 ? catalogue.strTablaLibro(m_objeto, igic) : std::string();
@@ -560,6 +319,8 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
     }
     // The tax rates are known: from here on only the reader reads the book.
     m_filas.emplace(m_store, m_rs);
+    m_filasPorLeer = N;
+    m_trabajadores.Empezar(m_listado.workerSettings, m_listado, m_objeto, tipoLibro, N, m_store);
     const std::int64_t T = K > 0 ? N + K + 1 : N;
     const std::int64_t D = m_listado.lngNumDetallesPagina();
     const std::int64_t P = T / D + (T % D ? 1 : 0);
@@ -596,10 +357,6 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
         }
         if (factura) {
             GenerarDetalle();
-            if (m_filas->atRow()) {
-                db::Error error;
-                m_filas->moveNext(error);
-            }
         } else if (totales == 1) {
             anadirLinea(m_separacion);
         } else {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/WorkerSettings.h"
 #include "returns/ControladorProceso.h"
 #include "returns/ImporteExacto.h"
 #include "runtime/Collection.h"
@@ -41,14 +42,9 @@ public:
     // The window told of progress and asked about cancel; not owned.
     ControladorProceso* objControlador = nullptr;
 
-    // How the official file's records are worked out: on this many threads
-    // beside the loop that writes them (-1: as many as the machine spares,
-    // 0: none), a block of rows at a time, for a book of at least so many.
-    struct WorkerSettings {
-        int workers = -1;
-        std::size_t blockRows = 256;
-        std::int64_t leastRows = 4096;
-    };
+    // How the official file's records are worked out beside the loop that
+    // writes them.
+    using WorkerSettings = platform::WorkerSettings;
     WorkerSettings workerSettings;
     // Records of the last official file that the loop took from the workers
     // as they had made them.

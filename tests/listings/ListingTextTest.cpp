@@ -26,26 +26,6 @@ const Column Base{"BASE", 14, "LF_COM", "COM_BASE_IMPONIBLE", "D", "Base", "Oina
 const Column Tipo{"TIPO", 7, "LF_COM", "COM_TIPO_IMPOSITIVO", "D", "Tipo", "Tasa"};
 const Column Cuota{"CUOTA", 12, "LF_COM", "COM_CUOTA_IMPUESTO", "D", "Cuota", "Kuota"};
 
-// A window whose Stop is pressed by the time the given record asks for it
-// (it is asked after every record); it keeps the progress texts it is told.
-class StoppingWindow : public listings::ListingWindow {
-public:
-    explicit StoppingWindow(int stopAt) : m_stopAt(stopAt) {}
-    void MensajeProgreso(const std::string& p_strMensaje) override { told.push_back(p_strMensaje); }
-    bool booDetenerPulsado() const override
-    {
-        if (++m_calls == m_stopAt) m_pressed = true;
-        return m_pressed;
-    }
-    void setDetenerPulsado(bool p_booPulsado) override { m_pressed = p_booPulsado; }
-    std::vector<std::string> told;
-
-private:
-    int m_stopAt;
-    mutable int m_calls = 0;
-    mutable bool m_pressed = false;
-};
-
 class ListingTextTest : public ListingsTest {
 protected:
     PageCapture produce(clsListadoFacturas& listing, bool preview = false)

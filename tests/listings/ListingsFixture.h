@@ -10,6 +10,7 @@
 
 #include "books/BooksFixture.h"
 #include "listings/ListingOutput.h"
+#include "listings/ListingWindow.h"
 #include "listings/clsGestorListados.h"
 #include "platform/db/Database.h"
 
@@ -40,6 +41,26 @@ class PageCapture : public listings::ListingOutput {
 public:
     void EscribirPagina(const std::vector<std::string>& p_Lineas) override { pages.push_back(p_Lineas); }
     std::vector<std::vector<std::string>> pages;
+};
+
+// A window whose Stop is pressed by the time the given record asks for it
+// (it is asked after every record); it keeps the progress texts it is told.
+class StoppingWindow : public listings::ListingWindow {
+public:
+    explicit StoppingWindow(int stopAt) : m_stopAt(stopAt) {}
+    void MensajeProgreso(const std::string& p_strMensaje) override { told.push_back(p_strMensaje); }
+    bool booDetenerPulsado() const override
+    {
+        if (++m_calls == m_stopAt) m_pressed = true;
+        return m_pressed;
+    }
+    void setDetenerPulsado(bool p_booPulsado) override { m_pressed = p_booPulsado; }
+    std::vector<std::string> told;
+
+private:
+    int m_stopAt;
+    mutable int m_calls = 0;
+    mutable bool m_pressed = false;
 };
 
 // One invoice of the issued book.
