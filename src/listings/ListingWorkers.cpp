@@ -10,6 +10,7 @@
 #include "books/BookRowReader.h"
 #include "books/BookServices.h"
 #include "listings/ListingRecordLine.h"
+#include "objects/WorkerDictionary.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/MessageBoxCount.h"
@@ -74,9 +75,7 @@ void ListingWorkers::Empezar(const clsListadoFacturas::WorkerSettings& p_Ajustes
             FCC::strSeparadorDecimal();
             for (int i = 0; i < cuantos; ++i) {
                 auto trabajador = std::make_unique<Trabajador>();
-                trabajador->diccionario = std::make_shared<objects::clsgestorObjetos>();
-                trabajador->diccionario->Objetos = objetos->Objetos;
-                trabajador->diccionario->useOwnLane();
+                trabajador->diccionario = objects::dictionaryForWorker(*objetos);
                 trabajador->servicios = books::bookServices();
                 trabajador->servicios.objetos = trabajador->diccionario;
                 books::ServicesOnThisThread propios(trabajador->servicios);

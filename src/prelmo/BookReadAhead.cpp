@@ -7,6 +7,7 @@
 
 #include "base/FCC.h"
 #include "formats/clsProcesadorFicheros.h"
+#include "objects/WorkerDictionary.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
@@ -40,7 +41,7 @@ const ClaveLibro* claveLibro(std::string_view p_strLibro)
 }
 
 struct BookReadAhead::Worker {
-    std::unique_ptr<objects::clsgestorObjetos> objetos;
+    std::shared_ptr<objects::clsgestorObjetos> objetos;
     std::unique_ptr<formats::clsProcesadorFicheros> procesador;
     std::unique_ptr<printservices::ClsGestorErrores> errores;
     std::unique_ptr<iValidaciones> validador;
@@ -177,9 +178,7 @@ std::unique_ptr<BookReadAhead> BookReadAhead::create(
             }
             for (int i = 0; i < p_Settings.workers; ++i) {
                 auto worker = std::make_unique<Worker>();
-                worker->objetos = std::make_unique<objects::clsgestorObjetos>();
-                worker->objetos->Objetos = p_Presentacion.clsGestorObjetos->Objetos;
-                worker->objetos->useOwnLane();
+                worker->objetos = objects::dictionaryForWorker(*p_Presentacion.clsGestorObjetos);
                 worker->procesador = std::make_unique<formats::clsProcesadorFicheros>();
                 if (!worker->procesador->booFormatos_Cargar(p_Dtb, "WV_FORMATO_ENTRADA"))
                     throw platform::Failure("no formats");

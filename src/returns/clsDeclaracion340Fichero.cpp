@@ -36,6 +36,7 @@
 #include "declarants/clsDeclarante.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "messages/clsListaErrores.h"
+#include "objects/WorkerDictionary.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
@@ -224,9 +225,7 @@ std::vector<std::unique_ptr<BookWorker>> makeWorkers(int p_intCuantos, const obj
             FCC::strSeparadorDecimal();
             for (int i = 0; i < p_intCuantos; ++i) {
                 auto worker = std::make_unique<BookWorker>();
-                worker->dictionary = std::make_shared<objects::clsgestorObjetos>();
-                worker->dictionary->Objetos = p_Objetos.Objetos;
-                worker->dictionary->useOwnLane();
+                worker->dictionary = objects::dictionaryForWorker(p_Objetos);
                 worker->validator = engine->objValidadorPara(worker->dictionary);
                 if (!worker->validator || !worker->instances.make(*worker->dictionary, p_colDatos, p_strObjeto))
                     throw platform::Failure("no worker");

@@ -19,6 +19,7 @@
 #include "messages/clsGestorMensajes.h"
 #include "messages/clsListaErrores.h"
 #include "messages/clsPropiedadesError.h"
+#include "objects/WorkerDictionary.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
@@ -1096,9 +1097,7 @@ std::unique_ptr<clsImportador340::Adelanto> clsImportador340::Adelanto::crear(Es
             self->m_formatos = std::make_unique<formats::FormatsSnapshot>(*servicios.formatos);
             for (int i = 0; i < p_intTrabajadores; ++i) {
                 auto t = std::make_unique<Trabajador>();
-                t->objetos = std::make_shared<objects::clsgestorObjetos>();
-                t->objetos->Objetos = servicios.objetos->Objetos;
-                t->objetos->useOwnLane();
+                t->objetos = objects::dictionaryForWorker(*servicios.objetos);
                 t->servicios = servicios;
                 t->servicios.objetos = t->objetos;
                 t->servicios.validador = servicios.validador->objValidadorPara(t->objetos);
