@@ -667,6 +667,21 @@ struct clsImportador340::Preparacion {
     // A worker's copy of the record formats, split without the shared
     // processor; null: the processor splits.
     const formats::FormatsSnapshot* instantanea = nullptr;
+    // The record split by that copy into the values of its format; false,
+    // with them emptied, when only the processor can split it.
+    bool booPartir(ValoresFormato& p_Valores, int p_intFormatoEnCopia, const std::string& p_strRegistro)
+    {
+        runtime::Collection& mac = p_Valores.valores;
+        const bool sabidas = p_Valores.partidos && p_Valores.claves == mac.keyChanges();
+        p_Valores.partidos = false;
+        if (!instantanea->split(p_intFormatoEnCopia, formats::RecordView(p_strRegistro), mac, sabidas)) {
+            mac.clear();
+            return false;
+        }
+        p_Valores.partidos = true;
+        p_Valores.claves = mac.keyChanges();
+        return true;
+    }
 
     // The detail record worked out into p_Detalle, over the declarant and
     // return given (null: none yet) and the error manager's list. False when
@@ -730,21 +745,25 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     d.hallazgos.clear();
     d.fechasBien = false;
     Libro& delLibro = libro(p_strEntidad, p_strFormato);
-    // The values of the last record of the same format, replaced in place.
+    // The values of the last record of the same format, replaced in place;
+    // while every plan below takes them by place, a copy of the formats
+    // reads them where they lie in the record instead, and they are split
+    // only for a plan that looks one up by its key.
     ValoresFormato& valores = *delLibro.valores;
     runtime::Collection& mac = valores.valores;
+    std::optional<formats::ValuesInPlace> enLugar;
     if (instantanea) {
-        const bool sabidas = valores.partidos && valores.claves == mac.keyChanges();
-        valores.partidos = false;
-        if (!instantanea->split(delLibro.formatoEnCopia, formats::RecordView(p_strRegistro), mac, sabidas)) {
-            mac.clear();
-            return false;
-        }
-        valores.partidos = true;
-        valores.claves = mac.keyChanges();
+        if (valores.partidos && valores.claves == mac.keyChanges())
+            enLugar = instantanea->valuesInPlace(delLibro.formatoEnCopia, formats::RecordView(p_strRegistro), mac);
+        if (!enLugar && !booPartir(valores, delLibro.formatoEnCopia, p_strRegistro)) return false;
     } else if (std::string formato = p_strFormato; !books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) {
         return true;
     }
+    const auto partidosPorClave = [&] {
+        if (!enLugar) return true;
+        enLugar.reset();
+        return booPartir(valores, delLibro.formatoEnCopia, p_strRegistro);
+    };
     static const std::string lfCom = "LF_COM";
     d.comun.reset();
     d.libro.reset();
@@ -771,15 +790,23 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
         const bool mismosValores = planes.mismosValores(mac);
         const bool comoAntes = planes.comoModelo && planes.asignadoComoModelo && mismosValores;
         const std::uint64_t claves = instancia.keyChanges();
-        planes.asignacion.Asignar(mac, instancia, comoAntes);
+        if (!planes.asignacion.booPorLugar(comoAntes) && !partidosPorClave()) {
+            d.preparado = false;
+            return false;
+        }
+        planes.asignacion.Asignar(mac, instancia, comoAntes, enLugar ? &*enLugar : nullptr);
         planes.valoresAsignados = &mac;
         planes.clavesAsignadas = mac.keyChanges();
         planes.asignadoComoModelo = planes.comoModelo;
         // The custom fields find the instance as the model's keys made it
         // unless the plan added one.
         const bool personalizadoComoModelo = planes.comoModelo && instancia.keyChanges() == claves;
-        planes.personalizados.booAsignar(instancia, mac,
-                                         personalizadoComoModelo && planes.personalizadoComoModelo && mismosValores);
+        const bool personalizadoComoAntes = personalizadoComoModelo && planes.personalizadoComoModelo && mismosValores;
+        if (!planes.personalizados.booPorLugar(personalizadoComoAntes) && !partidosPorClave()) {
+            d.preparado = false;
+            return false;
+        }
+        planes.personalizados.booAsignar(instancia, mac, personalizadoComoAntes, enLugar ? &*enLugar : nullptr);
         planes.personalizadoComoModelo = personalizadoComoModelo;
         campos.CalcularEspeciales(*nombre);
     }
