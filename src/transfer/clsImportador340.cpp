@@ -728,7 +728,45 @@ struct clsImportador340::Preparacion {
         l.formatoEnCopia = instantanea ? formatoEnCopia(p_strFormato) : -1;
         return l;
     }
+
+    // The record's values given to one of its instances by the entity's
+    // plan and then its custom fields. Read where they lie (p_EnLugar) while
+    // both go by place, they are split first for one that looks a value up
+    // by its key; false when the copy of the formats cannot split them.
+    bool booDarValores(Libro& p_Libro, Entidad& p_Planes, runtime::Collection& p_colInstancia,
+                       std::optional<formats::ValuesInPlace>& p_EnLugar, const std::string& p_strRegistro);
 };
+
+bool clsImportador340::Preparacion::booDarValores(Libro& p_Libro, Entidad& p_Planes,
+                                                  runtime::Collection& p_colInstancia,
+                                                  std::optional<formats::ValuesInPlace>& p_EnLugar,
+                                                  const std::string& p_strRegistro)
+{
+    const runtime::Collection& mac = p_Libro.valores->valores;
+    const auto porClave = [&] {
+        if (!p_EnLugar) return true;
+        p_EnLugar.reset();
+        return booPartir(*p_Libro.valores, p_Libro.formatoEnCopia, p_strRegistro);
+    };
+    // Whatever booRestablecer left for the plan is written by it now.
+    const bool mismosValores = p_Planes.mismosValores(mac);
+    const bool comoAntes = p_Planes.comoModelo && p_Planes.asignadoComoModelo && mismosValores;
+    const std::uint64_t claves = p_colInstancia.keyChanges();
+    if (!p_Planes.asignacion.booPorLugar(comoAntes) && !porClave()) return false;
+    p_Planes.asignacion.Asignar(mac, p_colInstancia, comoAntes, p_EnLugar ? &*p_EnLugar : nullptr);
+    p_Planes.valoresAsignados = &mac;
+    p_Planes.clavesAsignadas = mac.keyChanges();
+    p_Planes.asignadoComoModelo = p_Planes.comoModelo;
+    // The custom fields find the instance as the model's keys made it
+    // unless the plan added one.
+    const bool personalizadoComoModelo = p_Planes.comoModelo && p_colInstancia.keyChanges() == claves;
+    const bool personalizadoComoAntes = personalizadoComoModelo && p_Planes.personalizadoComoModelo && mismosValores;
+    if (!p_Planes.personalizados.booPorLugar(personalizadoComoAntes) && !porClave()) return false;
+    p_Planes.personalizados.booAsignar(p_colInstancia, mac, personalizadoComoAntes,
+                                       p_EnLugar ? &*p_EnLugar : nullptr);
+    p_Planes.personalizadoComoModelo = personalizadoComoModelo;
+    return true;
+}
 
 bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, const std::string& p_strEntidad,
                                              const std::string& p_strFormato, bool p_booIGIC,
@@ -759,11 +797,6 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     } else if (std::string formato = p_strFormato; !books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) {
         return true;
     }
-    const auto partidosPorClave = [&] {
-        if (!enLugar) return true;
-        enLugar.reset();
-        return booPartir(valores, delLibro.formatoEnCopia, p_strRegistro);
-    };
     static const std::string lfCom = "LF_COM";
     d.comun.reset();
     d.libro.reset();
@@ -784,30 +817,12 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     campos.Empezar(diccionario(), registroDatos);
     camposPreparados = &campos;
     for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
-        runtime::Collection& instancia = nombre == &lfCom ? *d.comun : *d.libro;
-        Entidad& planes = nombre == &lfCom ? planesComun : planesLibro;
-        // Whatever booRestablecer left for the plan is written by it now.
-        const bool mismosValores = planes.mismosValores(mac);
-        const bool comoAntes = planes.comoModelo && planes.asignadoComoModelo && mismosValores;
-        const std::uint64_t claves = instancia.keyChanges();
-        if (!planes.asignacion.booPorLugar(comoAntes) && !partidosPorClave()) {
+        const bool comun = nombre == &lfCom;
+        if (!booDarValores(delLibro, comun ? planesComun : planesLibro, comun ? *d.comun : *d.libro, enLugar,
+                           p_strRegistro)) {
             d.preparado = false;
             return false;
         }
-        planes.asignacion.Asignar(mac, instancia, comoAntes, enLugar ? &*enLugar : nullptr);
-        planes.valoresAsignados = &mac;
-        planes.clavesAsignadas = mac.keyChanges();
-        planes.asignadoComoModelo = planes.comoModelo;
-        // The custom fields find the instance as the model's keys made it
-        // unless the plan added one.
-        const bool personalizadoComoModelo = planes.comoModelo && instancia.keyChanges() == claves;
-        const bool personalizadoComoAntes = personalizadoComoModelo && planes.personalizadoComoModelo && mismosValores;
-        if (!planes.personalizados.booPorLugar(personalizadoComoAntes) && !partidosPorClave()) {
-            d.preparado = false;
-            return false;
-        }
-        planes.personalizados.booAsignar(instancia, mac, personalizadoComoAntes, enLugar ? &*enLugar : nullptr);
-        planes.personalizadoComoModelo = personalizadoComoModelo;
         campos.CalcularEspeciales(*nombre);
     }
     // The book letter tells the calculation and the validation which book the record is of.
