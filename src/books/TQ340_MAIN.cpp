@@ -5,6 +5,7 @@
 #include "base/FCC.h"
 #include "base/QLG_STR.h"
 #include "books/BookServices.h"
+#include "formats/FormatsSnapshot.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "messages/clsGestorMensajes.h"
 #include "objects/clsgestorObjetos.h"
@@ -259,7 +260,7 @@ const runtime::Collection& instanceOf(const runtime::Collection& record, const s
 
 // The value of an official-file amount field: its digits as hundredths; 0
 // for anything that is not a number.
-runtime::Currency hundredths(const std::string& field)
+runtime::Currency hundredths(std::string_view field)
 {
     runtime::Currency value;
     // Digits alone, as nearly every amount field is, are read as they stand.
@@ -398,12 +399,20 @@ const runtime::Variant* fieldByKey(const runtime::Collection& fields, const std:
 
 // The record's text of a field of the conversion, found where it was last
 // (taken there without a look at its key when the record's values hold the
-// keys where the last call found them); a piece the tag lacks or a missing
-// field raises.
-inline const std::string& fieldText(const runtime::Collection& fields, bool present, const std::string& key,
-                                    std::size_t hash, std::int32_t& place, bool byPlace)
+// keys where the last call found them, and then from the record itself when
+// its values are given in place); a piece the tag lacks or a missing field
+// raises.
+inline std::string_view fieldText(const runtime::Collection& fields, bool present, const std::string& key,
+                                  std::size_t hash, std::int32_t& place, bool byPlace,
+                                  const formats::ValuesInPlace* inPlace)
 {
     if (!present) raiseFailure(runtime::err::SubscriptOutOfRange);
+    if (byPlace && inPlace) {
+        const std::optional<std::string_view> text = inPlace->valueAt(runtime::remembered(
+            place, [&] { return fields.positionOf(key, hash); }, "the place of a custom field in the record's values"));
+        if (!text) raiseFailure(runtime::err::InvalidCall);
+        return *text;
+    }
     const runtime::Variant* value =
         byPlace ? fields.valueAt(runtime::remembered(place, [&] { return fields.positionOf(key, hash); },
                                                      "the place of a custom field in the record's values"))
@@ -446,6 +455,7 @@ inline runtime::Variant* slotOfType(const Conversion& conversion, runtime::Colle
 // a slot only while no key of the instance has come or gone on the way.
 struct ByPlace {
     bool fields = false;
+    const formats::ValuesInPlace* inPlace = nullptr;  // the record's values where they lie, read by place
     const runtime::Collection* instance = nullptr;
     std::uint64_t instanceKeys = 0;
     bool slots() const { return fields && instance->keyChanges() == instanceKeys; }
@@ -459,8 +469,8 @@ struct ByPlace {
 bool assignConversion(objects::clsgestorObjetos& objects, const std::string& entity, const Conversion& conversion,
                       runtime::Collection& instance, const runtime::Collection& fields, const ByPlace& byPlace)
 {
-    const std::string& text = fieldText(fields, conversion.booCampo, conversion.strCampo, conversion.hashCampo,
-                                        conversion.lugarCampo, byPlace.fields);
+    const std::string_view text = fieldText(fields, conversion.booCampo, conversion.strCampo, conversion.hashCampo,
+                                            conversion.lugarCampo, byPlace.fields, byPlace.inPlace);
     using Clase = Conversion::Clase;
     const Clase kind = conversion.clase;
     if (kind == Clase::Fecha || kind == Clase::Suplidos) {
@@ -502,10 +512,11 @@ bool assignConversion(objects::clsgestorObjetos& objects, const std::string& ent
     }
     if (kind == Clase::Otra) wrongKind(objects.strTag(entity, conversion.propiedad.propiedad()));
     // A signed amount has its sign in the first field and its digits in the second.
-    const std::string& digits =
-        kind == Clase::ImporteSigno ? fieldText(fields, conversion.booSegundoCampo, conversion.strSegundoCampo,
-                                                conversion.hashSegundoCampo, conversion.lugarSegundoCampo, byPlace.fields)
-                                    : text;
+    const std::string_view digits =
+        kind == Clase::ImporteSigno
+            ? fieldText(fields, conversion.booSegundoCampo, conversion.strSegundoCampo, conversion.hashSegundoCampo,
+                        conversion.lugarSegundoCampo, byPlace.fields, byPlace.inPlace)
+            : text;
     runtime::Currency amount = hundredths(digits);
     if (kind == Clase::Porcentaje) {
         static const runtime::Currency hundred = [] {
@@ -551,12 +562,13 @@ PlanCamposPersonalizados_MAC::PlanCamposPersonalizados_MAC(const std::string& p_
 }
 
 bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC,
-                                              bool p_booComoAntes) const
+                                              bool p_booComoAntes, const formats::ValuesInPlace* p_EnLugar) const
 {
     // The places learnt by the last whole call stand for this one; they are
     // learnt again by one that goes by key, and kept only when it ends well
     // with the instance's keys as they were.
-    const ByPlace byPlace{p_booComoAntes && m_booAprendido, &p_colObjeto, p_colObjeto.keyChanges()};
+    const bool byPlaceOnly = booPorLugar(p_booComoAntes);
+    const ByPlace byPlace{byPlaceOnly, byPlaceOnly ? p_EnLugar : nullptr, &p_colObjeto, p_colObjeto.keyChanges()};
     m_booAprendido = false;
     return platform::guarded("booAsignarCamposPersonalizados_MAC", [&] {
         objects::clsgestorObjetos& objects = dictionary();

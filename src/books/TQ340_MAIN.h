@@ -20,6 +20,9 @@
 namespace db {
 class Database;
 }
+namespace formats {
+class ValuesInPlace;
+}
 
 namespace TQ340_MAIN {
 
@@ -74,9 +77,13 @@ public:
     explicit PlanCamposPersonalizados_MAC(const std::string& p_strObjeto);
     // p_booComoAntes: the record's values and the instance hold the keys of
     // the last call's, in the same places, so the places learnt then are
-    // taken without looking at the keys again.
-    bool booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC,
-                    bool p_booComoAntes = false) const;
+    // taken without looking at the keys again. p_EnLugar: the record's
+    // values where they lie in the record, read instead of p_colMAC's own
+    // (which then only stand for their keys) by a call that goes by place.
+    bool booAsignar(runtime::Collection& p_colObjeto, const runtime::Collection& p_colMAC, bool p_booComoAntes = false,
+                    const formats::ValuesInPlace* p_EnLugar = nullptr) const;
+    // Whether a call told p_booComoAntes takes the record's values by place, reading none by its key.
+    bool booPorLugar(bool p_booComoAntes) const { return p_booComoAntes && m_booAprendido; }
 
     // One property's conversion as its tag names it. The places of its fields
     // in the record's values are learnt from the first record and checked at

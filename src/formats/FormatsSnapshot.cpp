@@ -52,7 +52,7 @@ FormatsSnapshot::FormatsSnapshot(const clsProcesadorFicheros& p_objFormatos)
             if (!campo.lecturaDirecta) divisible = false;
             if (divisible && campo.contador != 0 && !claves.add(Variant(), campo.clave, campo.hash)) divisible = false;
             if (divisible && campo.contador != 0) {
-                Format::Lugar& lugar = f.lugares.emplace_back();
+                Lugar& lugar = f.lugares.emplace_back();
                 if (campo.inicio > 0 && campo.largo > 0) {
                     lugar.desde = static_cast<std::uint32_t>(campo.inicio - 1);
                     lugar.largo = static_cast<std::uint32_t>(campo.largo);
@@ -116,18 +116,35 @@ bool FormatsSnapshot::split(int p_intFormato, const RecordView& p_strRegistro, C
     }
 }
 
+std::optional<ValuesInPlace> FormatsSnapshot::valuesInPlace(int p_intFormato, const RecordView& p_strRegistro,
+                                                            const Collection& p_Datos) const noexcept
+{
+    if (p_intFormato < 0 || static_cast<std::size_t>(p_intFormato) >= m_formatos.size()) return std::nullopt;
+    const Format& f = m_formatos[static_cast<std::size_t>(p_intFormato)];
+    // As split goes: a format it splits, into values it would refill from
+    // their places. A split's collection holds no object, so refillKnown
+    // takes every value.
+    if (!f.plan || !f.divisible || !f.porNombre || !knownPlaces(f, p_strRegistro, p_Datos)) return std::nullopt;
+    return ValuesInPlace(p_strRegistro.text(), f.lugares);
+}
+
+bool FormatsSnapshot::knownPlaces(const Format& p_Formato, const RecordView& p_strRegistro,
+                                  const Collection& p_Datos) noexcept
+{
+    return p_strRegistro.isAscii() && p_strRegistro.length() >= p_Formato.plan->finLectura &&
+           static_cast<std::size_t>(p_Datos.count()) == p_Formato.lugares.size();
+}
+
 bool FormatsSnapshot::refillKnown(const Format& p_Formato, const RecordView& p_strRegistro, Collection& p_Datos)
 {
     // As ClsFormato::refillPlain gives them, with the keys not compared and
     // each value's place worked out once for the format.
-    if (!p_strRegistro.isAscii() || p_strRegistro.length() < p_Formato.plan->finLectura ||
-        static_cast<std::size_t>(p_Datos.count()) != p_Formato.lugares.size())
-        return false;
+    if (!knownPlaces(p_Formato, p_strRegistro, p_Datos)) return false;
     const char* const bytes = p_strRegistro.text().data();
-    const Format::Lugar* const lugares = p_Formato.lugares.data();
+    const Lugar* const lugares = p_Formato.lugares.data();
     return p_Datos.refillInPlace([bytes, lugares](std::int32_t p_lngValor, Variant& p_Valor) {
         if (p_Valor.isObject()) return false;
-        const Format::Lugar lugar = lugares[p_lngValor];
+        const Lugar lugar = lugares[p_lngValor];
         overwriteValue(p_Valor, std::string_view(bytes + lugar.desde, lugar.largo));
         return true;
     });

@@ -5,6 +5,7 @@
 #include "base/QLG_BAS.h"
 #include "books/BookServices.h"
 #include "data/clsInterfazAlmacDAO36.h"
+#include "formats/FormatsSnapshot.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
@@ -166,7 +167,7 @@ std::string strNormalizarPeriodo(const std::string& p_strPeriodo, db::Database* 
     return resultado;
 }
 
-std::int32_t lngValorLNG(const std::string& p_strTexto)
+std::int32_t lngValorLNG(std::string_view p_strTexto)
 {
     // The number at the start of the text, as the system's Val reads it.
     const std::string_view texto = runtime::trimView(p_strTexto);
@@ -200,7 +201,7 @@ std::int32_t lngValorLNG(const std::string& p_strTexto)
     return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(valor)));  // halves to even
 }
 
-runtime::Currency curValorCUR(const std::string& p_strTexto)
+runtime::Currency curValorCUR(std::string_view p_strTexto)
 {
     // Digits alone, as nearly every amount is, are read as they stand.
     if (runtime::Currency importe; runtime::Currency::fromHundredthsDigits(runtime::trimView(p_strTexto), importe))
@@ -248,12 +249,13 @@ PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p
 }
 
 void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto,
-                             bool p_booComoAntes) const
+                             bool p_booComoAntes, const formats::ValuesInPlace* p_EnLugar) const
 {
     objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
     // The places learnt by the last call stand for this one: a field not at
     // its place then is missing now, and its slot is where it was.
-    const bool porLugar = p_booComoAntes && m_aprendido;
+    const bool porLugar = booPorLugar(p_booComoAntes);
+    const formats::ValuesInPlace* const enLugar = porLugar ? p_EnLugar : nullptr;
     // A key the dictionary adds to the instance on the way: its later slots are found by key.
     const std::uint64_t clavesObjeto = p_colObjeto.keyChanges();
     m_aprendido = false;
@@ -261,19 +263,24 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
     for (const Campo& campo : m_campos) {
         if (campo.compartida >= 0 && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
         platform::guarded("AsignarValores", [&] {
-            const runtime::Variant* item = porLugar ? p_colMAC.valueAt(campo.lugarValores)
-                                                    : p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
-            if (!item && !porLugar) {
-                campo.lugarValores = p_colMAC.positionOf(campo.clave, campo.hashClave);
-                if (campo.lugarValores != 0) item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
+            std::optional<std::string_view> texto;
+            if (enLugar) {
+                texto = enLugar->valueAt(campo.lugarValores);
+            } else {
+                const runtime::Variant* item = porLugar
+                                                   ? p_colMAC.valueAt(campo.lugarValores)
+                                                   : p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
+                if (!item && !porLugar) {
+                    campo.lugarValores = p_colMAC.positionOf(campo.clave, campo.hashClave);
+                    if (campo.lugarValores != 0) item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
+                }
+                if (item) texto = item->stringPtr() ? std::string_view(*item->stringPtr()) : std::string_view();
             }
-            if (!item) {
+            if (!texto) {
                 if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
                 return;
             }
-            static const std::string vacio;
-            const std::string* texto = item->stringPtr();
-            const std::string& valorTexto = texto ? *texto : vacio;
+            const std::string_view valorTexto = *texto;
             // The instance's own slot of the property, written in place with
             // the value AsignarValor would put there, when it already holds a
             // value of the property's memory type; anything else is left to it.

@@ -20,6 +20,9 @@
 namespace db {
 class Database;
 }
+namespace formats {
+class ValuesInPlace;
+}
 
 namespace transfer {
 
@@ -58,8 +61,8 @@ bool booRegistroVacio(const std::string& p_strRegistro);
 std::string strNormalizarPeriodo(const std::string& p_strPeriodo, db::Database* p_Dtb);
 
 // The text of a field as its memory type takes it.
-std::int32_t lngValorLNG(const std::string& p_strTexto);
-runtime::Currency curValorCUR(const std::string& p_strTexto);
+std::int32_t lngValorLNG(std::string_view p_strTexto);
+runtime::Currency curValorCUR(std::string_view p_strTexto);
 
 // Every property of the entity whose field counter is in the record's values.
 void AsignarValores(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto, const std::string& p_strEntidad);
@@ -73,9 +76,13 @@ public:
     explicit PlanAsignacion(const std::string& p_strEntidad);
     // p_booComoAntes: the record's values and the instance hold the keys of
     // the last call's, in the same places, so the places learnt then are
-    // taken without checking the keys again.
-    void Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto,
-                 bool p_booComoAntes = false) const;
+    // taken without checking the keys again. p_EnLugar: the record's values
+    // where they lie in the record, read instead of p_colMAC's own (which
+    // then only stand for their keys) by a call that goes by place.
+    void Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto, bool p_booComoAntes = false,
+                 const formats::ValuesInPlace* p_EnLugar = nullptr) const;
+    // Whether a call told p_booComoAntes goes by place, reading no value by its key.
+    bool booPorLugar(bool p_booComoAntes) const { return p_booComoAntes && m_aprendido; }
     // The slots of the instance that a call told p_booComoAntes writes in
     // place whatever they hold: 'L' or 'C', a number or an amount over any
     // value, 'S', a text over a text. Known once a call has learnt the places

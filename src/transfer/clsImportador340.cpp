@@ -667,6 +667,21 @@ struct clsImportador340::Preparacion {
     // A worker's copy of the record formats, split without the shared
     // processor; null: the processor splits.
     const formats::FormatsSnapshot* instantanea = nullptr;
+    // The record split by that copy into the values of its format; false,
+    // with them emptied, when only the processor can split it.
+    bool booPartir(ValoresFormato& p_Valores, int p_intFormatoEnCopia, const std::string& p_strRegistro)
+    {
+        runtime::Collection& mac = p_Valores.valores;
+        const bool sabidas = p_Valores.partidos && p_Valores.claves == mac.keyChanges();
+        p_Valores.partidos = false;
+        if (!instantanea->split(p_intFormatoEnCopia, formats::RecordView(p_strRegistro), mac, sabidas)) {
+            mac.clear();
+            return false;
+        }
+        p_Valores.partidos = true;
+        p_Valores.claves = mac.keyChanges();
+        return true;
+    }
 
     // The detail record worked out into p_Detalle, over the declarant and
     // return given (null: none yet) and the error manager's list. False when
@@ -713,7 +728,45 @@ struct clsImportador340::Preparacion {
         l.formatoEnCopia = instantanea ? formatoEnCopia(p_strFormato) : -1;
         return l;
     }
+
+    // The record's values given to one of its instances by the entity's
+    // plan and then its custom fields. Read where they lie (p_EnLugar) while
+    // both go by place, they are split first for one that looks a value up
+    // by its key; false when the copy of the formats cannot split them.
+    bool booDarValores(Libro& p_Libro, Entidad& p_Planes, runtime::Collection& p_colInstancia,
+                       std::optional<formats::ValuesInPlace>& p_EnLugar, const std::string& p_strRegistro);
 };
+
+bool clsImportador340::Preparacion::booDarValores(Libro& p_Libro, Entidad& p_Planes,
+                                                  runtime::Collection& p_colInstancia,
+                                                  std::optional<formats::ValuesInPlace>& p_EnLugar,
+                                                  const std::string& p_strRegistro)
+{
+    const runtime::Collection& mac = p_Libro.valores->valores;
+    const auto porClave = [&] {
+        if (!p_EnLugar) return true;
+        p_EnLugar.reset();
+        return booPartir(*p_Libro.valores, p_Libro.formatoEnCopia, p_strRegistro);
+    };
+    // Whatever booRestablecer left for the plan is written by it now.
+    const bool mismosValores = p_Planes.mismosValores(mac);
+    const bool comoAntes = p_Planes.comoModelo && p_Planes.asignadoComoModelo && mismosValores;
+    const std::uint64_t claves = p_colInstancia.keyChanges();
+    if (!p_Planes.asignacion.booPorLugar(comoAntes) && !porClave()) return false;
+    p_Planes.asignacion.Asignar(mac, p_colInstancia, comoAntes, p_EnLugar ? &*p_EnLugar : nullptr);
+    p_Planes.valoresAsignados = &mac;
+    p_Planes.clavesAsignadas = mac.keyChanges();
+    p_Planes.asignadoComoModelo = p_Planes.comoModelo;
+    // The custom fields find the instance as the model's keys made it
+    // unless the plan added one.
+    const bool personalizadoComoModelo = p_Planes.comoModelo && p_colInstancia.keyChanges() == claves;
+    const bool personalizadoComoAntes = personalizadoComoModelo && p_Planes.personalizadoComoModelo && mismosValores;
+    if (!p_Planes.personalizados.booPorLugar(personalizadoComoAntes) && !porClave()) return false;
+    p_Planes.personalizados.booAsignar(p_colInstancia, mac, personalizadoComoAntes,
+                                       p_EnLugar ? &*p_EnLugar : nullptr);
+    p_Planes.personalizadoComoModelo = personalizadoComoModelo;
+    return true;
+}
 
 bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, const std::string& p_strEntidad,
                                              const std::string& p_strFormato, bool p_booIGIC,
@@ -730,18 +783,17 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     d.hallazgos.clear();
     d.fechasBien = false;
     Libro& delLibro = libro(p_strEntidad, p_strFormato);
-    // The values of the last record of the same format, replaced in place.
+    // The values of the last record of the same format, replaced in place;
+    // while every plan below takes them by place, a copy of the formats
+    // reads them where they lie in the record instead, and they are split
+    // only for a plan that looks one up by its key.
     ValoresFormato& valores = *delLibro.valores;
     runtime::Collection& mac = valores.valores;
+    std::optional<formats::ValuesInPlace> enLugar;
     if (instantanea) {
-        const bool sabidas = valores.partidos && valores.claves == mac.keyChanges();
-        valores.partidos = false;
-        if (!instantanea->split(delLibro.formatoEnCopia, formats::RecordView(p_strRegistro), mac, sabidas)) {
-            mac.clear();
-            return false;
-        }
-        valores.partidos = true;
-        valores.claves = mac.keyChanges();
+        if (valores.partidos && valores.claves == mac.keyChanges())
+            enLugar = instantanea->valuesInPlace(delLibro.formatoEnCopia, formats::RecordView(p_strRegistro), mac);
+        if (!enLugar && !booPartir(valores, delLibro.formatoEnCopia, p_strRegistro)) return false;
     } else if (std::string formato = p_strFormato; !books::bookServices().formatos->booFTO_MAC(p_strRegistro, mac, formato)) {
         return true;
     }
@@ -765,22 +817,12 @@ bool clsImportador340::Preparacion::Preparar(const std::string& p_strRegistro, c
     campos.Empezar(diccionario(), registroDatos);
     camposPreparados = &campos;
     for (const std::string* nombre : {&lfCom, &p_strEntidad}) {
-        runtime::Collection& instancia = nombre == &lfCom ? *d.comun : *d.libro;
-        Entidad& planes = nombre == &lfCom ? planesComun : planesLibro;
-        // Whatever booRestablecer left for the plan is written by it now.
-        const bool mismosValores = planes.mismosValores(mac);
-        const bool comoAntes = planes.comoModelo && planes.asignadoComoModelo && mismosValores;
-        const std::uint64_t claves = instancia.keyChanges();
-        planes.asignacion.Asignar(mac, instancia, comoAntes);
-        planes.valoresAsignados = &mac;
-        planes.clavesAsignadas = mac.keyChanges();
-        planes.asignadoComoModelo = planes.comoModelo;
-        // The custom fields find the instance as the model's keys made it
-        // unless the plan added one.
-        const bool personalizadoComoModelo = planes.comoModelo && instancia.keyChanges() == claves;
-        planes.personalizados.booAsignar(instancia, mac,
-                                         personalizadoComoModelo && planes.personalizadoComoModelo && mismosValores);
-        planes.personalizadoComoModelo = personalizadoComoModelo;
+        const bool comun = nombre == &lfCom;
+        if (!booDarValores(delLibro, comun ? planesComun : planesLibro, comun ? *d.comun : *d.libro, enLugar,
+                           p_strRegistro)) {
+            d.preparado = false;
+            return false;
+        }
         campos.CalcularEspeciales(*nombre);
     }
     // The book letter tells the calculation and the validation which book the record is of.

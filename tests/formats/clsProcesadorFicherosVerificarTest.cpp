@@ -6,6 +6,7 @@
 #include "runtime/Text.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 using namespace formatstest;
@@ -269,7 +270,7 @@ TEST(clsProcesadorFicherosVerificar, ACopyOfTheFormatsTellsOfACleanRecordWhatThe
     auto reusada = Collection::create();
     // One for each format as well, split again over the keys known from before.
     std::map<int, std::pair<Collection, std::uint64_t>> porFormato;
-    int limpios = 0;
+    int limpios = 0, leidosEnLugar = 0;
     for (const std::string& registro : registros) {
         const formats::RecordView vista(registro);
         const int f = copia.cleanFormat(vista);
@@ -293,11 +294,30 @@ TEST(clsProcesadorFicherosVerificar, ACopyOfTheFormatsTellsOfACleanRecordWhatThe
         EXPECT_EQ(valores(*reusada), valores(esperado)) << "'" << registro << "'";
         auto& [propia, claves] = porFormato[f];
         const bool sabidas = propia.count() > 0 && claves == propia.keyChanges();
+        // Read where they lie, the values are the split's, under the keys the last split left.
+        if (const std::optional<formats::ValuesInPlace> enLugar = sabidas ? copia.valuesInPlace(f, vista, propia)
+                                                                         : std::nullopt) {
+            ++leidosEnLugar;
+            std::string leidos;
+            for (std::int32_t i = 1; i <= propia.count(); ++i)
+                leidos += *propia.keyAt(i) + "=" + std::string(enLugar->valueAt(i).value()) + ";";
+            EXPECT_EQ(leidos, valores(esperado)) << "'" << registro << "'";
+            EXPECT_FALSE(enLugar->valueAt(0));
+            EXPECT_FALSE(enLugar->valueAt(propia.count() + 1));
+        } else if (sabidas) {
+            // Only a record that does not hold every field whole, in plain ASCII, is left to the split.
+            const Variant* formato = p.colFormatos().find(nombre);
+            ASSERT_TRUE(formato);
+            const std::int64_t longitud = formato->objectAs<formats::ClsFormato>()->lnglongitud();
+            EXPECT_TRUE(!runtime::isAscii(registro) || static_cast<std::int64_t>(registro.size()) < longitud)
+                << "'" << registro << "'";
+        }
         ASSERT_TRUE(copia.split(f, vista, propia, sabidas));
         claves = propia.keyChanges();
         EXPECT_EQ(valores(propia), valores(esperado)) << "'" << registro << "'";
     }
     EXPECT_GT(limpios, 20);
+    EXPECT_GT(leidosEnLugar, 10);
     EXPECT_TRUE(copia.current(p));
 
     // A field changed in place, a format renamed, the formats loaded again.
