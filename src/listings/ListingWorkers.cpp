@@ -43,8 +43,10 @@ struct ListingWorkers::Trabajador {
 namespace {
 
 // Blocks given out ahead of the loop, per worker, so that the others keep
-// busy while the worker of the next block to be taken is set aside.
-constexpr std::size_t kBloquesPorTrabajador = 16;
+// busy while the worker of the next block to be taken is set aside; no more,
+// since every row in flight is memory the reader writes again once its block
+// comes back, and the fewer there are, the nearer the caches hold them.
+constexpr std::size_t kBloquesPorTrabajador = 4;
 
 int trabajadoresAUsar(int p_intPedidos)
 {
