@@ -14,6 +14,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 #include "platform/MessageBoxCount.h"
+#include "platform/Prefetch.h"
 #include "platform/UsableCpus.h"
 #include "platform/db/JetError.h"
 
@@ -42,8 +43,10 @@ struct ListingWorkers::Trabajador {
 namespace {
 
 // Blocks given out ahead of the loop, per worker, so that the others keep
-// busy while the worker of the next block to be taken is set aside.
-constexpr std::size_t kBloquesPorTrabajador = 16;
+// busy while the worker of the next block to be taken is set aside; no more,
+// since every row in flight is memory the reader writes again once its block
+// comes back, and the fewer there are, the nearer the caches hold them.
+constexpr std::size_t kBloquesPorTrabajador = 4;
 
 int trabajadoresAUsar(int p_intPedidos)
 {
@@ -106,6 +109,11 @@ void TrabajarBloque(ListingRecordLine& p_Linea, books::BookRecordStore::PutPlace
                     std::size_t p_lngCount)
 {
     for (std::size_t k = 0; k < p_lngCount; ++k) {
+        // The rows were written on the reader's thread: while this one is
+        // put, the next one's cells and texts, and the place of the one after
+        // it, are fetched, so that the put does not wait for them line by line.
+        if (k + 2 < p_lngCount) p_Filas[k + 2].prefetchHeader();
+        if (k + 1 < p_lngCount) p_Filas[k + 1].prefetchContents();
         ListingWorkers::Hecho& hecho = p_Hechos[k];
         hecho.usable = false;
         const std::uint64_t antes = p_Avisos;
@@ -187,6 +195,13 @@ bool ListingWorkers::booSiguiente(const books::BookRecordStore::Row*& p_Fila, He
     Bloque& bloque = *m_dados.front();
     p_Fila = &bloque.filas[m_enBloque];
     p_Hecho = &bloque.hechos[m_enBloque];
+    // Likewise the lines the worker made: the next one's bytes, and the
+    // place of the one after it, are fetched while this one is laid.
+    if (m_enBloque + 2 < bloque.count) platform::prefetchBytes(&bloque.hechos[m_enBloque + 2], sizeof(Hecho));
+    if (m_enBloque + 1 < bloque.count) {
+        const std::string& siguiente = bloque.hechos[m_enBloque + 1].linea;
+        platform::prefetchBytes(siguiente.data(), siguiente.size());
+    }
     return true;
 }
 
