@@ -66,6 +66,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kLongitudRegistro = 500;
 constexpr const char* kFinLinea = "\r\n";
+constexpr std::size_t kLongitudLinea = kLongitudRegistro + 2;
 constexpr const char* kTituloDaño = "Ardenako Kontseilua";
 
 using detail::grouped;
@@ -91,6 +92,11 @@ public:
         m_file.write(line->data(), line->size());
         m_file.write(kFinLinea, 2);
     }
+    // Lines already in the file's code page, each with its end.
+    void writeLines(std::string_view lines) { m_file.write(lines.data(), lines.size()); }
+    // The same, the string itself handed to the writing thread; it comes
+    // back empty, with memory to fill again.
+    void handLines(std::string& lines) { m_file.hand(lines); }
     void rewind() { m_file.rewind(); }
     // Flushed to the disk and closed; a failure here is a failure of the run.
     void close() { m_file.close(); }
@@ -151,8 +157,10 @@ struct RecordOutcome {
     clsControlNifsErroneos::Clave nif;  // worked out here, so that the loop only looks it up
     bool nifCorrect = true;
     runtime::Currency base, cuota, total;
+    // An ASCII line is the next of its block's lines; any other is here,
+    // for the loop to convert as it converts its own.
+    bool inLines = false;
     std::string text;
-    bool ascii = true;
 };
 
 // Rows taken from the reader for a worker, with what it made of each; after
@@ -160,6 +168,10 @@ struct RecordOutcome {
 struct RowBlock {
     std::vector<books::BookRecordStore::Row> rows;
     std::vector<RecordOutcome> outcomes;
+    // The lines of the records laid in ASCII, in order, each with its end,
+    // as the file takes them: the loop hands them to the file's writer
+    // without copying them.
+    std::string lines;
     std::size_t count = 0;
     bool moveFailed = false;
     db::Error moveError;
@@ -246,7 +258,7 @@ std::vector<std::unique_ptr<BookWorker>> makeWorkers(int p_intCuantos, const obj
 // One row worked out as the loop works it out, up to the line, into the
 // worker's own instances; false when anything did not go the common way.
 bool workRecord(BookWorker& w, const books::BookRecordStore& p_Almacen, const books::BookRecordStore::Row& p_Fila,
-                const runtime::Variant& p_varLibro, RecordOutcome& p_Resultado)
+                const runtime::Variant& p_varLibro, RecordOutcome& p_Resultado, std::string& p_strLineas)
 {
     db::Error error;
     runtime::Collection& record = w.instances.record;
@@ -271,9 +283,18 @@ bool workRecord(BookWorker& w, const books::BookRecordStore& p_Almacen, const bo
         if (!w.invoice.booCALCULAR_DatosAdicionales(record)) return false;
         w.additionalDone = w.instances.additionalStamp();
     }
-    if (!w.builder.buildLaid(record, p_Resultado.text)) return false;
-    p_Resultado.ascii = w.builder.laysAscii() || runtime::isAscii(p_Resultado.text);
-    return (p_Resultado.ascii ? p_Resultado.text.size() : runtime::charCount(p_Resultado.text)) == kLongitudRegistro;
+    const std::size_t at = p_strLineas.size();
+    if (!w.builder.appendLaid(record, p_strLineas)) return false;
+    const std::string_view line(p_strLineas.data() + at, p_strLineas.size() - at);
+    p_Resultado.inLines = w.builder.laysAscii() || runtime::isAscii(line);
+    if (p_Resultado.inLines) {
+        if (line.size() != kLongitudRegistro) return false;
+        p_strLineas.append(kFinLinea, 2);
+        return true;
+    }
+    p_Resultado.text.assign(line);
+    p_strLineas.resize(at);
+    return runtime::charCount(p_Resultado.text) == kLongitudRegistro;
 }
 
 void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock& p_Bloque,
@@ -281,9 +302,12 @@ void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock&
 {
     platform::HeldBoxes held(w.boxes);
     books::ServicesOnThisThread own(w.services);
+    p_Bloque.lines.clear();
     for (std::size_t k = 0; k < p_Bloque.count; ++k) {
         RecordOutcome& outcome = p_Bloque.outcomes[k];
         outcome.findings.clear();
+        outcome.inLines = false;
+        const std::size_t laid = p_Bloque.lines.size();
         const std::uint64_t before = w.boxes;
         bool done = false;
         // A row with a value that cannot be read is the loop's to tell.
@@ -294,13 +318,18 @@ void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock&
         w.findings->Vaciar();
         w.findings->recordFindings(&outcome.findings);
         try {
-            platform::quietly([&] { done = workRecord(w, p_Almacen, p_Bloque.rows[k], p_varLibro, outcome); });
+            platform::quietly(
+                [&] { done = workRecord(w, p_Almacen, p_Bloque.rows[k], p_varLibro, outcome, p_Bloque.lines); });
         } catch (...) {
             done = false;
         }
         w.findings->recordFindings(nullptr);
         // Its work showed something: the loop does it again, showing it.
         outcome.usable = done && w.boxes == before;
+        if (!outcome.usable) {
+            p_Bloque.lines.resize(laid);
+            outcome.inLines = false;
+        }
     }
 }
 
@@ -530,6 +559,7 @@ private:
     bool workOutAndWrite(Put&& put);
     void tellUnreadable(const books::BookRecordStore::Row& row);
     void takeIn(RecordOutcome& outcome);
+    void writeLines(RowBlock& block, std::size_t& from, std::size_t to);
     void tellProgress();
     void countRecord();
     void checkStop();
@@ -651,7 +681,7 @@ void clsDeclaracion340::BookPass::takeIn(RecordOutcome& outcome)
         run.base += outcome.base;
         run.cuota += outcome.cuota;
         run.facturas += outcome.total;
-        run.fichero.writeLine(outcome.text, outcome.ascii);
+        if (!outcome.inLines) run.fichero.writeLine(outcome.text, false);
         return true;
     });
 }
@@ -698,6 +728,7 @@ void clsDeclaracion340::BookPass::giveOut()
             block = std::make_shared<RowBlock>();
             block->rows.resize(blockRows);
             block->outcomes.resize(blockRows);
+            block->lines.reserve(blockRows * kLongitudLinea);
         }
         fillBlock(*block);
         RowBlock* work = block.get();
@@ -750,13 +781,26 @@ void clsDeclaracion340::BookPass::workNextRow()
     });
 }
 
+// The block's lines from `from` up to `to` into the file, in one write.
+void clsDeclaracion340::BookPass::writeLines(RowBlock& block, std::size_t& from, std::size_t to)
+{
+    if (to > from) step([&] {
+        run.fichero.writeLines(std::string_view(block.lines).substr(from, to - from));
+        return true;
+    });
+    from = to;
+}
+
 // The oldest block given out, taken in record by record as the workers
-// made them; a record they could not make is worked out here.
+// made them; a record they could not make is worked out here. The lines
+// the workers laid go to the file in runs, between the records that write
+// their own, and a block of nothing else is handed to the writer whole.
 void clsDeclaracion340::BookPass::takeInBlock()
 {
     pool->takeNext();
     std::shared_ptr<RowBlock> block = std::move(given.front());
     given.pop_front();
+    std::size_t written = 0, taken = 0;  // bytes of the block's lines in the file, and taken in
     for (std::size_t k = 0; k < block->count && !failed; ++k) {
         countRecord();
         // The next record's identifier is fetched from the set while this
@@ -764,9 +808,11 @@ void clsDeclaracion340::BookPass::takeInBlock()
         if (k + 1 < block->count && block->outcomes[k + 1].usable)
             run.nifs.prefetch(block->outcomes[k + 1].nif);
         RecordOutcome& outcome = block->outcomes[k];
+        if (!outcome.inLines) writeLines(*block, written, taken);
         if (outcome.usable) {
             ++owner.recordsFromWorkers;
             takeIn(outcome);
+            if (outcome.inLines) taken += kLongitudLinea;
         } else if (block->rows[k].hasUnreadable()) {
             tellUnreadable(block->rows[k]);
         } else {
@@ -781,6 +827,14 @@ void clsDeclaracion340::BookPass::takeInBlock()
             return true;
         });
     }
+    // After a stop nothing more is written: the file is removed.
+    if (!failed && written == 0 && taken == block->lines.size())
+        step([&] {
+            run.fichero.handLines(block->lines);
+            return true;
+        });
+    else if (!failed)
+        writeLines(*block, written, taken);
     spare.push_back(std::move(block));
 }
 
