@@ -802,13 +802,18 @@ void clsDeclaracion340::BookPass::takeInBlock()
     given.pop_front();
     std::size_t written = 0, taken = 0;  // bytes of the block's lines in the file, and taken in
     for (std::size_t k = 0; k < block->count && !failed; ++k) {
+        RecordOutcome& outcome = block->outcomes[k];
+        // The lines taken in go before a record that writes its own; a failed
+        // write ends the run before this record is counted.
+        if (!outcome.inLines) {
+            writeLines(*block, written, taken);
+            if (failed) break;
+        }
         countRecord();
         // The next record's identifier is fetched from the set while this
         // one is taken in: the set is too large to stay in a cache.
         if (k + 1 < block->count && block->outcomes[k + 1].usable)
             run.nifs.prefetch(block->outcomes[k + 1].nif);
-        RecordOutcome& outcome = block->outcomes[k];
-        if (!outcome.inLines) writeLines(*block, written, taken);
         if (outcome.usable) {
             ++owner.recordsFromWorkers;
             takeIn(outcome);
