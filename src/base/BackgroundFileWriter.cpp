@@ -47,6 +47,17 @@ void BackgroundFileWriter::write(const char* p_bytes, std::size_t p_size)
     if (m_block->size() >= kBlockBytes) handOn();
 }
 
+void BackgroundFileWriter::hand(std::string& p_bytes)
+{
+    if (p_bytes.empty()) return;
+    handOn();
+    m_block = m_ring->toFill();
+    if (!m_block) throwFailure();
+    m_block->swap(p_bytes);
+    p_bytes.clear();
+    handOn();
+}
+
 void BackgroundFileWriter::rewind()
 {
     handOn();

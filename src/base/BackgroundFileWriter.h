@@ -1,7 +1,8 @@
 // A file written on a thread of its own: the caller's bytes are gathered into
 // blocks, and each full block goes to a writing thread while the caller goes
 // on, so that the system's copying into the file costs the caller nothing.
-// At most kBlocks blocks of about kBlockBytes are held, however long the file.
+// At most kBlocks blocks are held, however long the file: each of about
+// kBlockBytes, or as long as the bytes a caller handed over whole.
 //
 // A failed write is kept and thrown, as base::fileFailure of the file, by the
 // caller's next write, rewind or close: nothing written after it reaches the
@@ -38,6 +39,11 @@ public:
     // goes on, so that close() waits only for the last of it.
     void open(const std::string& p_strRuta, platform::FileFlush p_flush = platform::FileFlush::None);
     void write(const char* p_bytes, std::size_t p_size);
+    // Appends the bytes of p_bytes without copying them: the string itself
+    // goes to the writing thread, after what was written before, and
+    // p_bytes is given back empty, holding the memory of a block already
+    // written, so that a caller who fills it again allocates nothing.
+    void hand(std::string& p_bytes);
     // Once all written so far is in the file, goes on writing at its start.
     void rewind();
     // Everything into the file, flushed to the disk, and the file closed.

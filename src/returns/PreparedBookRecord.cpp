@@ -417,10 +417,11 @@ bool PreparedBookRecord::usual(const runtime::Collection& p_colDatos, std::strin
     return TQ340_MAIN::booGENERAR_REGISTRO(m_format, m_objects, p_colDatos, p_strRegistro);
 }
 
-bool PreparedBookRecord::lay(std::string& p_strRegistro)
+bool PreparedBookRecord::lay(std::string& p_strRegistro, std::size_t p_at)
 {
-    p_strRegistro.assign(m_blank);
-    char* const record = p_strRegistro.data();
+    p_strRegistro.resize(p_at);
+    p_strRegistro.append(m_blank);
+    char* const record = p_strRegistro.data() + p_at;
     for (const Laid& laid : m_laid) {
         const std::string_view text = *laid.view;
         if (text.empty() && laid.blankWhenEmpty) continue;
@@ -435,19 +436,19 @@ void PreparedBookRecord::copyViews()
 }
 
 PreparedBookRecord::Way PreparedBookRecord::laidOut(const runtime::Collection& p_colDatos, std::string& p_strRegistro,
-                                                    bool& p_booTerminaEnX)
+                                                    std::size_t p_at, bool& p_booTerminaEnX)
 {
     if (!m_prepared) return Way::Usual;
     bool filled = false;
     if (!platform::quietly([&] { filled = fill(p_colDatos, p_booTerminaEnX); }) || !filled) return Way::Usual;
-    if (!m_layout || !m_layout->current(*m_formats) || !lay(p_strRegistro)) {
+    if (!m_layout || !m_layout->current(*m_formats) || !lay(p_strRegistro, p_at)) {
         // The record engine reads every text from its slot.
         if (!platform::quietly([&] { copyViews(); })) return Way::Usual;
         return Way::Engine;
     }
     // All ASCII: the first 499 characters are bytes.
     if (p_booTerminaEnX) {
-        if (p_strRegistro.size() > 499) p_strRegistro.resize(499);
+        if (p_strRegistro.size() - p_at > 499) p_strRegistro.resize(p_at + 499);
         p_strRegistro.push_back('X');
     }
     return Way::Laid;
@@ -456,7 +457,7 @@ PreparedBookRecord::Way PreparedBookRecord::laidOut(const runtime::Collection& p
 bool PreparedBookRecord::build(const runtime::Collection& p_colDatos, std::string& p_strRegistro)
 {
     bool endsInX = false;
-    switch (laidOut(p_colDatos, p_strRegistro, endsInX)) {
+    switch (laidOut(p_colDatos, p_strRegistro, 0, endsInX)) {
     case Way::Laid:
         return true;
     case Way::Usual:
@@ -472,10 +473,13 @@ bool PreparedBookRecord::build(const runtime::Collection& p_colDatos, std::strin
     return true;
 }
 
-bool PreparedBookRecord::buildLaid(const runtime::Collection& p_colDatos, std::string& p_strRegistro)
+bool PreparedBookRecord::appendLaid(const runtime::Collection& p_colDatos, std::string& p_strLineas)
 {
+    const std::size_t at = p_strLineas.size();
     bool endsInX = false;
-    return laidOut(p_colDatos, p_strRegistro, endsInX) == Way::Laid;
+    if (laidOut(p_colDatos, p_strLineas, at, endsInX) == Way::Laid) return true;
+    p_strLineas.resize(at);
+    return false;
 }
 
 }  // namespace returns

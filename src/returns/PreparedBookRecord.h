@@ -43,13 +43,14 @@ public:
     // The record of the instances in p_colDatos (keyed by entity name), as
     // booGENERAR_REGISTRO builds it; false when that fails.
     bool build(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
-    // The same record when it is laid from what was worked out alone, which
-    // shows nothing and reads no shared state but the definitions and the
-    // formats; false when build would take any other way.
-    bool buildLaid(const runtime::Collection& p_colDatos, std::string& p_strRegistro);
+    // The same record appended to p_strLineas, when it is laid from what was
+    // worked out alone, which shows nothing and reads no shared state but the
+    // definitions and the formats; false, with p_strLineas as it was, when
+    // build would take any other way.
+    bool appendLaid(const runtime::Collection& p_colDatos, std::string& p_strLineas);
     // True when records are built from what was worked out.
     bool isPrepared() const { return m_prepared; }
-    // True when every record buildLaid gives is ASCII: the fixed fields and
+    // True when every record appendLaid gives is ASCII: the fixed fields and
     // the numbers' marks are, and a text outside ASCII is never laid.
     bool laysAscii() const { return m_laysAscii; }
 
@@ -95,14 +96,15 @@ private:
     // The plan's names: each entity's properties in order, then the common
     // part's two values the supplies' mark reads.
     void makePlan();
-    // The record laid from the texts at the places the format gives them;
-    // false sends it to the record engine.
-    bool lay(std::string& p_strRegistro);
+    // The record laid from the texts at the places the format gives them,
+    // from p_at of p_strRegistro on; false sends it to the record engine.
+    bool lay(std::string& p_strRegistro, std::size_t p_at);
     bool usual(const runtime::Collection& p_colDatos, std::string& p_strRegistro) const;
     // How far the prepared way took the record: laid in full, its texts
     // filled for the record engine, or not at all (the usual way).
     enum class Way { Laid, Engine, Usual };
-    Way laidOut(const runtime::Collection& p_colDatos, std::string& p_strRegistro, bool& p_booTerminaEnX);
+    Way laidOut(const runtime::Collection& p_colDatos, std::string& p_strRegistro, std::size_t p_at,
+                bool& p_booTerminaEnX);
 
     bool m_prepared = false;
     std::string m_format;

@@ -26,7 +26,6 @@
 
 #include "app/TQ340_MAIN.h"
 #include "base/BackgroundFileWriter.h"
-#include "base/FCC.h"
 #include "base/FileFailure.h"
 #include "books/BookRecordStore.h"
 #include "books/BookRowReader.h"
@@ -36,20 +35,18 @@
 #include "declarants/clsDeclarante.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "messages/clsListaErrores.h"
-#include "objects/WorkerDictionary.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/CodePage.h"
 #include "platform/Failure.h"
-#include "platform/MessageBoxCount.h"
 #include "platform/OrderedWorkers.h"
 #include "platform/ProgressPace.h"
 #include "platform/TempFile.h"
-#include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
 #include "platform/db/DbFailure.h"
 #include "platform/db/JetError.h"
 #include "platform/db/QuickCheck.h"
 #include "platform/db/Recordset.h"
+#include "returns/OfficialFileWorkers.h"
 #include "returns/PreparedBookRecord.h"
 #include "returns/ReturnsSupport.h"
 #include "returns/clsControlNifsErroneos.h"
@@ -64,11 +61,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kLongitudRegistro = 500;
-constexpr const char* kFinLinea = "\r\n";
 constexpr const char* kTituloDaño = "Ardenako Kontseilua";
 
+using detail::BookInstances;
+using detail::BookWorker;
 using detail::grouped;
+using detail::kBlocksPerWorker;
+using detail::kFinLinea;
+using detail::kLongitudLinea;
+using detail::kLongitudRegistro;
+using detail::makeWorkers;
+using detail::RecordOutcome;
+using detail::RecordProperties;
+using detail::RowBlock;
+using detail::workBlock;
+using detail::workersToUse;
 
 // The output file: written behind on a thread of its own, every write
 // checked, so that a full disk is a failure of the run and never a short file.
@@ -91,6 +98,11 @@ public:
         m_file.write(line->data(), line->size());
         m_file.write(kFinLinea, 2);
     }
+    // Lines already in the file's code page, each with its end.
+    void writeLines(std::string_view lines) { m_file.write(lines.data(), lines.size()); }
+    // The same, the string itself handed to the writing thread; it comes
+    // back empty, with memory to fill again.
+    void handLines(std::string& lines) { m_file.hand(lines); }
     void rewind() { m_file.rewind(); }
     // Flushed to the disk and closed; a failure here is a failure of the run.
     void close() { m_file.close(); }
@@ -100,209 +112,6 @@ private:
     base::BackgroundFileWriter m_file;
     std::string m_bytes;
 };
-
-// The properties every record reads or writes, named once. Each worker
-// names its own, so that the place each remembers is that of its dictionary.
-struct RecordProperties {
-    objects::PropiedadObjeto tipoLibro{"LF_COM", "COM_TIPO_LIBRO"}, nif{"LF_COM", "COM_NIF"},
-        base{"LF_COM", "COM_BASE_IMPONIBLE"}, cuota{"LF_COM", "COM_CUOTA_IMPUESTO"},
-        total{"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"};
-};
-
-// The book's instances in a record's data: the declarant and the header as
-// the return holds them, then LF_COM, the book's object and DA_REG_FACTURA
-// made by the dictionary.
-struct BookInstances {
-    runtime::Collection record;
-    runtime::Collection names;
-    runtime::Collection* common = nullptr;
-    runtime::Collection* additional = nullptr;
-    runtime::CollectionPtr declarant, header;
-    bool make(objects::clsgestorObjetos& p_Objetos, const runtime::Collection& p_colDatos, const std::string& p_strObjeto)
-    {
-        declarant = detail::instanceOf(p_colDatos, kDeclarante);
-        header = detail::instanceOf(p_colDatos, kDeclaracion);
-        record.add(runtime::Variant(declarant), kDeclarante);
-        record.add(runtime::Variant(header), kDeclaracion);
-        for (const std::string& name : {std::string("LF_COM"), p_strObjeto, std::string("DA_REG_FACTURA")}) {
-            auto instance = runtime::Collection::create();
-            if (!p_Objetos.booCrearObjeto(name, *instance)) return false;
-            record.add(runtime::Variant(instance), name);
-            names.add(runtime::Variant(name));
-            if (name == "LF_COM") common = instance.get();
-            else if (name == "DA_REG_FACTURA") additional = instance.get();
-        }
-        return true;
-    }
-    // What the detail record's additional data are worked out from: while it
-    // stays the same, so do they.
-    std::array<std::uint64_t, 4> additionalStamp() const
-    {
-        return {record.changes(), declarant->changes(), header->changes(), additional->changes()};
-    }
-};
-
-// What a worker made of one row: the findings as the validation asked for
-// them, the identifier and its verdict, the amounts and the line. Usable
-// only when all of it was worked out without a failure or a box.
-struct RecordOutcome {
-    bool usable = false;
-    std::vector<clsListaErrores::ErrorFinding> findings;
-    clsControlNifsErroneos::Clave nif;  // worked out here, so that the loop only looks it up
-    bool nifCorrect = true;
-    runtime::Currency base, cuota, total;
-    std::string text;
-    bool ascii = true;
-};
-
-// Rows taken from the reader for a worker, with what it made of each; after
-// the last one, the move past it as the reader answered it.
-struct RowBlock {
-    std::vector<books::BookRecordStore::Row> rows;
-    std::vector<RecordOutcome> outcomes;
-    std::size_t count = 0;
-    bool moveFailed = false;
-    db::Error moveError;
-    std::exception_ptr moveFailure;
-};
-
-// A worker's own means: a dictionary over the run's definitions, a
-// validation engine over it, its own instances, invoice and record builder,
-// and an error list without limits bound to the run's catalogue. It reads
-// the definitions, formats, code lists, messages and the return's declarant
-// and header, and changes none of them.
-struct BookWorker {
-    std::shared_ptr<objects::clsgestorObjetos> dictionary;
-    std::shared_ptr<books::InvoiceValidator> validator;
-    books::BookServices services;  // the run's, with the worker's dictionary and validator
-    BookInstances instances;
-    books::BookRecordStore::PutPlaces places;
-    books::clsFactura invoice;
-    PreparedBookRecord builder;
-    std::unique_ptr<clsListaErrores> findings;
-    std::optional<std::array<std::uint64_t, 4>> additionalDone;
-    RecordProperties properties;
-    std::string nif;  // the record's identifier as read
-    std::uint64_t boxes = 0;
-};
-
-// Blocks given out ahead of the loop, per worker. On a few CPUs a worker is
-// often set aside while its block is the next to be taken in: a long row of
-// blocks behind it keeps the others busy meanwhile (sixteen cost some 20 MB
-// at four workers, and took a twentieth off the time on two CPUs).
-constexpr std::size_t kBlocksPerWorker = 16;
-
-int workersToUse(int p_intPedidos)
-{
-    if (p_intPedidos >= 0) return p_intPedidos;
-    // The loop waits on the workers for most of a record's work, so a few
-    // more workers than CPUs keep every CPU busy (on two, four workers
-    // beat two, one or none); past four the loop cannot take more in.
-    const int cpus = static_cast<int>(platform::usableCpus());
-    return cpus > 1 ? std::min(2 * cpus, 4) : 0;
-}
-
-// The workers for a book, set up with their boxes held; none when the run's
-// validation engine is not the program's own over the loop's dictionary, or
-// a worker cannot be set up without a message: the loop then works every
-// record out itself.
-std::vector<std::unique_ptr<BookWorker>> makeWorkers(int p_intCuantos, const objects::clsgestorObjetos& p_Objetos,
-                                                     const runtime::Collection& p_colDatos, const std::string& p_strObjeto,
-                                                     const std::string& p_strFormato, const clsListaErrores& p_Errores)
-{
-    std::vector<std::unique_ptr<BookWorker>> workers;
-    const auto* engine = dynamic_cast<const rules::clsGestorValidar340*>(books::bookServices().validador.get());
-    const auto& formats = books::bookServices().formatos;
-    if (p_intCuantos <= 0 || !engine || !formats || !p_Errores.objGestorErrores() ||
-        engine->objGO.get() != &p_Objetos || books::bookServices().objetos.get() != &p_Objetos)
-        return workers;
-    std::uint64_t boxes = 0;
-    bool ready = false;
-    {
-        platform::HeldBoxes held(boxes);
-        ready = platform::quietly([&] {
-            // Filled on first use: filled here, before any worker reads it.
-            FCC::strSeparadorDecimal();
-            for (int i = 0; i < p_intCuantos; ++i) {
-                auto worker = std::make_unique<BookWorker>();
-                worker->dictionary = objects::dictionaryForWorker(p_Objetos);
-                worker->validator = engine->objValidadorPara(worker->dictionary);
-                if (!worker->validator || !worker->instances.make(*worker->dictionary, p_colDatos, p_strObjeto))
-                    throw platform::Failure("no worker");
-                worker->services = books::bookServices();
-                worker->services.objetos = worker->dictionary;
-                worker->services.validador = worker->validator;
-                if (!worker->builder.prepare(p_strFormato, worker->instances.names, *worker->dictionary, *formats))
-                    throw platform::Failure("no record builder");
-                worker->findings = std::make_unique<clsListaErrores>(p_Errores.objGestorErrores());
-                workers.push_back(std::move(worker));
-            }
-        });
-    }
-    if (!ready || boxes > 0) workers.clear();
-    return workers;
-}
-
-// One row worked out as the loop works it out, up to the line, into the
-// worker's own instances; false when anything did not go the common way.
-bool workRecord(BookWorker& w, const books::BookRecordStore& p_Almacen, const books::BookRecordStore::Row& p_Fila,
-                const runtime::Variant& p_varLibro, RecordOutcome& p_Resultado)
-{
-    db::Error error;
-    runtime::Collection& record = w.instances.record;
-    runtime::Collection& common = *w.instances.common;
-    objects::clsgestorObjetos& dictionary = *w.dictionary;
-    const RecordProperties& p = w.properties;
-    if (!p_Almacen.putRow(p_Fila, record, error, w.places)) return false;
-    // The identifier is read once the record is worked out, and made the key
-    // the count looks up here, so that the loop only looks it up.
-    if (!dictionary.AsignarValor(p.tipoLibro, p_varLibro, common)) return false;
-    if (!w.invoice.booCALCULAR(record, false)) return false;
-    p_Resultado.nifCorrect = true;
-    w.invoice.booVALIDAR(record, *w.findings, p_Resultado.nifCorrect);
-    if (!dictionary.RecuperarValor(p.nif, w.nif, common) ||
-        !dictionary.RecuperarValor(p.base, p_Resultado.base, common) ||
-        !dictionary.RecuperarValor(p.cuota, p_Resultado.cuota, common) ||
-        !dictionary.RecuperarValor(p.total, p_Resultado.total, common))
-        return false;
-    clsControlNifsErroneos::ClaveDe(w.nif, p_Resultado.nif);
-    if (w.additionalDone != w.instances.additionalStamp()) {
-        w.additionalDone.reset();
-        if (!w.invoice.booCALCULAR_DatosAdicionales(record)) return false;
-        w.additionalDone = w.instances.additionalStamp();
-    }
-    if (!w.builder.buildLaid(record, p_Resultado.text)) return false;
-    p_Resultado.ascii = w.builder.laysAscii() || runtime::isAscii(p_Resultado.text);
-    return (p_Resultado.ascii ? p_Resultado.text.size() : runtime::charCount(p_Resultado.text)) == kLongitudRegistro;
-}
-
-void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock& p_Bloque,
-               const runtime::Variant& p_varLibro)
-{
-    platform::HeldBoxes held(w.boxes);
-    books::ServicesOnThisThread own(w.services);
-    for (std::size_t k = 0; k < p_Bloque.count; ++k) {
-        RecordOutcome& outcome = p_Bloque.outcomes[k];
-        outcome.findings.clear();
-        const std::uint64_t before = w.boxes;
-        bool done = false;
-        // A row with a value that cannot be read is the loop's to tell.
-        if (p_Bloque.rows[k].hasUnreadable()) {
-            outcome.usable = false;
-            continue;
-        }
-        w.findings->Vaciar();
-        w.findings->recordFindings(&outcome.findings);
-        try {
-            platform::quietly([&] { done = workRecord(w, p_Almacen, p_Bloque.rows[k], p_varLibro, outcome); });
-        } catch (...) {
-            done = false;
-        }
-        w.findings->recordFindings(nullptr);
-        // Its work showed something: the loop does it again, showing it.
-        outcome.usable = done && w.boxes == before;
-    }
-}
 
 // A failure of a book's record loop, told with what the user can do about
 // it: damage in the book file points at Compactar; any other failure names
@@ -530,6 +339,7 @@ private:
     bool workOutAndWrite(Put&& put);
     void tellUnreadable(const books::BookRecordStore::Row& row);
     void takeIn(RecordOutcome& outcome);
+    void writeLines(RowBlock& block, std::size_t& from, std::size_t to);
     void tellProgress();
     void countRecord();
     void checkStop();
@@ -651,7 +461,7 @@ void clsDeclaracion340::BookPass::takeIn(RecordOutcome& outcome)
         run.base += outcome.base;
         run.cuota += outcome.cuota;
         run.facturas += outcome.total;
-        run.fichero.writeLine(outcome.text, outcome.ascii);
+        if (!outcome.inLines) run.fichero.writeLine(outcome.text, false);
         return true;
     });
 }
@@ -698,6 +508,7 @@ void clsDeclaracion340::BookPass::giveOut()
             block = std::make_shared<RowBlock>();
             block->rows.resize(blockRows);
             block->outcomes.resize(blockRows);
+            block->lines.reserve(blockRows * kLongitudLinea);
         }
         fillBlock(*block);
         RowBlock* work = block.get();
@@ -750,23 +561,43 @@ void clsDeclaracion340::BookPass::workNextRow()
     });
 }
 
+// The block's lines from `from` up to `to` into the file, in one write.
+void clsDeclaracion340::BookPass::writeLines(RowBlock& block, std::size_t& from, std::size_t to)
+{
+    if (to > from) step([&] {
+        run.fichero.writeLines(std::string_view(block.lines).substr(from, to - from));
+        return true;
+    });
+    from = to;
+}
+
 // The oldest block given out, taken in record by record as the workers
-// made them; a record they could not make is worked out here.
+// made them; a record they could not make is worked out here. The lines
+// the workers laid go to the file in runs, between the records that write
+// their own, and a block of nothing else is handed to the writer whole.
 void clsDeclaracion340::BookPass::takeInBlock()
 {
     pool->takeNext();
     std::shared_ptr<RowBlock> block = std::move(given.front());
     given.pop_front();
+    std::size_t written = 0, taken = 0;  // bytes of the block's lines in the file, and taken in
     for (std::size_t k = 0; k < block->count && !failed; ++k) {
+        RecordOutcome& outcome = block->outcomes[k];
+        // The lines taken in go before a record that writes its own; a failed
+        // write ends the run before this record is counted.
+        if (!outcome.inLines) {
+            writeLines(*block, written, taken);
+            if (failed) break;
+        }
         countRecord();
         // The next record's identifier is fetched from the set while this
         // one is taken in: the set is too large to stay in a cache.
         if (k + 1 < block->count && block->outcomes[k + 1].usable)
             run.nifs.prefetch(block->outcomes[k + 1].nif);
-        RecordOutcome& outcome = block->outcomes[k];
         if (outcome.usable) {
             ++owner.recordsFromWorkers;
             takeIn(outcome);
+            if (outcome.inLines) taken += kLongitudLinea;
         } else if (block->rows[k].hasUnreadable()) {
             tellUnreadable(block->rows[k]);
         } else {
@@ -781,6 +612,14 @@ void clsDeclaracion340::BookPass::takeInBlock()
             return true;
         });
     }
+    // After a stop nothing more is written: the file is removed.
+    if (!failed && written == 0 && taken == block->lines.size())
+        step([&] {
+            run.fichero.handLines(block->lines);
+            return true;
+        });
+    else if (!failed)
+        writeLines(*block, written, taken);
     spare.push_back(std::move(block));
 }
 

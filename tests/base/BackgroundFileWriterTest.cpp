@@ -147,6 +147,63 @@ TEST_F(BackgroundFileWriterTest, AScratchFileHoldsOnlyWhatWasWritten)
     }
 }
 
+// Bytes handed over whole take their place among those written, however the
+// two alternate, and the handed string comes back empty to be filled again;
+// a failed write reaches a caller who only hands.
+TEST_F(BackgroundFileWriterTest, HandedBytesTakeTheirPlaceAmongTheWrittenOnes)
+{
+    const fs::path path = folder / "handed.txt";
+    std::string expected;
+    base::BackgroundFileWriter file;
+    file.open(path.string(), platform::FileFlush::ToDisk);
+    file.write("..........", 10);  // rewritten below
+    expected += "FIRST LINE";
+    std::string handed;
+    using Writer = base::BackgroundFileWriter;
+    for (int n = 0; expected.size() < 3 * Writer::kBlocks * Writer::kBlockBytes; ++n) {
+        // A few lines handed, a few written, and now and then a hand of
+        // more than a block, or of nothing.
+        const std::size_t lines = n % 7 == 0 ? 300 : static_cast<std::size_t>(1 + n % 4);
+        for (std::size_t k = 0; k < lines; ++k) {
+            const std::string line = std::string(static_cast<std::size_t>(1 + (n * 37 + k) % 499),
+                                                 static_cast<char>('a' + n % 26)) + std::to_string(n) + "\r\n";
+            if (n % 3 == 0) {
+                file.write(line.data(), line.size());
+            } else {
+                handed += line;
+            }
+            expected += line;
+        }
+        file.hand(handed);
+        EXPECT_TRUE(handed.empty());
+    }
+    file.rewind();
+    file.write("FIRST LINE", 10);
+    file.close();
+    const std::string written = contents(path);
+    ASSERT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+
+    testsupport::FileSizeLimit full(100000);
+    ASSERT_TRUE(full.active());
+    bool failed = false;
+    {
+        base::BackgroundFileWriter limited;
+        limited.open((folder / "full.txt").string());
+        try {
+            for (int n = 0; n < 2000; ++n) {
+                handed.assign(50 * 502, 'x');
+                limited.hand(handed);
+            }
+        } catch (const platform::Failure& failure) {
+            failed = true;
+            EXPECT_NE(std::string(failure.what()).find("full.txt"), std::string::npos) << failure.what();
+        }
+    }
+    full.lift();
+    EXPECT_TRUE(failed);
+}
+
 TEST_F(BackgroundFileWriterTest, OpeningInAMissingFolderFailsAndAWriterLeftOpenStops)
 {
     base::BackgroundFileWriter file;

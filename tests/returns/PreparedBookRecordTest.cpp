@@ -282,7 +282,7 @@ TEST_F(PreparedRecord, TheSameInstancesRefilledAreReadWhereTheirItemsNowStand)
         std::string usual, laid;
         boxes().texts.clear();
         ASSERT_TRUE(TQ340_MAIN::booGENERAR_REGISTRO("2", names, *data, usual));
-        EXPECT_TRUE(builder.buildLaid(*data, laid));
+        EXPECT_TRUE(builder.appendLaid(*data, laid));
         EXPECT_EQ(laid, usual);
         EXPECT_TRUE(boxes().texts.empty()) << ::testing::PrintToString(boxes().texts);
     }
@@ -305,7 +305,9 @@ TEST_F(PreparedRecord, ThePlainCaseBuildsWholeRecordsAndSuppliesEndThemInX)
 }
 
 // The writer takes a laid record as ASCII without looking at it: every
-// book's record is laid as ASCII, and a record whose texts are not, is not laid.
+// book's record is laid as ASCII, and a record whose texts are not, is not
+// laid. Records are laid one after the other into the same lines: one that
+// is not laid leaves those before it as they were.
 TEST_F(PreparedRecord, LaidRecordsAreAsciiAndOthersAreNotLaid)
 {
     for (const Book& book : catalogue()) {
@@ -316,11 +318,18 @@ TEST_F(PreparedRecord, LaidRecordsAreAsciiAndOthersAreNotLaid)
         returns::PreparedBookRecord builder;
         ASSERT_TRUE(builder.prepare(book.format, names, *books::bookServices().objetos, *books::bookServices().formatos));
         EXPECT_TRUE(builder.laysAscii());
+        std::string lines = "LINE BEFORE\r\n";
         for (const Case& c : kCases) {
-            std::string laid;
-            const bool wasLaid = builder.buildLaid(*record(book.object, book.letter, c), laid);
+            const std::string before = lines;
+            const bool wasLaid = builder.appendLaid(*record(book.object, book.letter, c), lines);
+            ASSERT_EQ(lines.compare(0, before.size(), before), 0) << c.name;
+            const std::string laid = lines.substr(before.size());
             if (wasLaid) {
                 EXPECT_TRUE(runtime::isAscii(laid)) << c.name;
+                const auto [usual, prepared] = bothWays(book.format, book.object, *record(book.object, book.letter, c));
+                EXPECT_EQ(laid, usual.record) << c.name;
+            } else {
+                EXPECT_EQ(lines, before) << c.name;
             }
             if (&c == &kCases[0]) {
                 EXPECT_TRUE(wasLaid);

@@ -76,24 +76,35 @@ TEST_F(ReturnsFault, AFileThatCannotBeWrittenInFullLeavesNoFileAtItsName)
     // failure meets the run while it is still writing records.
     for (int n = 1; n <= 400; ++n) addRecord(*book, "E", {{"COM_NUM_REGISTRO", std::to_string(n)}}, {});
     const std::string target = (workFolder / "XUQ340.TMP").string();
-    writeFile(target, "an older file");
-
-    // The disk fills after 8,000 bytes: the sixteenth record cannot be written.
-    testsupport::FileSizeLimit full(8000);
-    ASSERT_TRUE(full.active());
-    testsupport::ui().answerMessage(platform::vb::OK);
-    const auto list = errorList();
-    list->lngNumMax_Errores(100000);  // these records' findings never stop the run
-    clsDeclaracion340 record;
-    const bool written = record.booGenerarFicheroDeclaracion(*book->Dtb(), *dataOf(declarant, header), target, *list);
-    full.lift();
-    EXPECT_FALSE(written);
-    // The box names the file that could not be written.
-    EXPECT_NE(testsupport::ui().boxes().back().text.find("XUQ340.TMP"), std::string::npos)
-        << testsupport::ui().boxes().back().text;
-    EXPECT_FALSE(fs::exists(target));
-    for (const auto& entry : fs::directory_iterator(workFolder))
-        EXPECT_TRUE(entry.path().filename() == "Datos" || entry.path().filename() == "TQ340W14.MDB") << entry.path();
+    // Also with the records' lines laid by workers and handed to the writer.
+    for (const int workers : {0, 3}) {
+        SCOPED_TRACE(workers);
+        writeFile(target, "an older file");
+        // The disk fills after 8,000 bytes: the sixteenth record cannot be written.
+        testsupport::FileSizeLimit full(8000);
+        ASSERT_TRUE(full.active());
+        testsupport::ui().answerMessage(platform::vb::OK);
+        const auto list = errorList();
+        list->lngNumMax_Errores(100000);  // these records' findings never stop the run
+        clsDeclaracion340 record;
+        record.workerSettings.workers = workers;
+        record.workerSettings.blockRows = 16;
+        record.workerSettings.leastRows = 0;
+        const bool written =
+            record.booGenerarFicheroDeclaracion(*book->Dtb(), *dataOf(declarant, header), target, *list);
+        full.lift();
+        EXPECT_FALSE(written);
+        EXPECT_EQ(record.recordsFromWorkers > 0, workers > 0);
+        // The box names the file that could not be written.
+        ASSERT_FALSE(testsupport::ui().boxes().empty());
+        EXPECT_NE(testsupport::ui().boxes().back().text.find("XUQ340.TMP"), std::string::npos)
+            << testsupport::ui().boxes().back().text;
+        EXPECT_FALSE(fs::exists(target));
+        for (const auto& entry : fs::directory_iterator(workFolder))
+            EXPECT_TRUE(entry.path().filename() == "Datos" || entry.path().filename() == "TQ340W14.MDB")
+                << entry.path();
+        testsupport::ui().clear();
+    }
 }
 
 TEST_F(ReturnsFault, ARepairOfADamagedBookThatCannotBeWrittenLeavesTheBookAsItWas)
