@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "base/FCC.h"
 #include "base/QLG_FOR.h"
+#include "objects/RecordPlan.h"
 #include "objects/clsDefinicionObjeto.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
@@ -188,6 +190,10 @@ struct PlanMAO {
     std::uint64_t sello = 0;
     bool limpio = false;
     std::vector<PasoMAO> pasos;
+    // The steps' properties as one record plan (a step's field is its
+    // place among the steps): each record's values are written at their
+    // places in the instance, not looked up by key.
+    std::unique_ptr<objects::RecordPlan> escritura;
     // The split's values every step's place was last found in, while they
     // live (the split keeps them from record to record), and their
     // keyChanges() then: while both hold, no item came or went and each
@@ -221,6 +227,7 @@ const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& 
     plan->objeto = p_strObjeto;
     plan->sello = sello;
     plan->pasos.clear();
+    plan->escritura.reset();
     plan->limpio = false;
     // New steps have no places yet.
     plan->origen = nullptr;
@@ -238,8 +245,49 @@ const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& 
         plan->pasos.push_back({e.propiedad, runtime::Collection::keyHash(e.propiedad), tipo,
                                objects::PropiedadObjeto(p_strObjeto, e.propiedad)});
     }
+    std::vector<objects::RecordPlan::Name> nombres;
+    nombres.reserve(plan->pasos.size());
+    for (const PasoMAO& paso : plan->pasos) nombres.push_back({p_strObjeto, paso.propiedad});
+    if (!nombres.empty()) plan->escritura = std::make_unique<objects::RecordPlan>(nombres);
     plan->limpio = true;
     return plan;
+}
+
+// One value of the split into the instance, in the property's memory type:
+// through the record plan where it found the instance (p_Escritura), else
+// through the dictionary by the property named once. p_strCopia holds the
+// text of a value that is not one.
+bool booCopiarValor(objects::clsgestorObjetos& p_Objetos, const PasoMAO& p_Paso, objects::RecordPlan::Field p_Campo,
+                    objects::RecordPlan* p_Escritura, const runtime::Variant& p_Valor, bool p_booComa,
+                    std::string& p_strCopia, runtime::Collection& p_Destino)
+{
+    runtime::Currency importe;
+    if (p_Paso.tipo == 'C' && booImporteMemoria(p_Valor, p_booComa, importe))
+        return p_Escritura ? p_Escritura->write(p_Campo, importe)
+                           : p_Objetos.AsignarValor(p_Paso.destino, runtime::Variant(importe), p_Destino);
+    // The split's texts are read where they are, not copied first.
+    const std::string* texto = p_Valor.stringPtr();
+    if (!texto) {
+        p_Valor.toString(p_strCopia);
+        texto = &p_strCopia;
+    }
+    if (p_Paso.tipo == 'S') {
+        const std::string_view limpio = runtime::trimView(*texto);
+        if (p_Escritura) return p_Escritura->writeText(p_Campo, limpio);
+        // A text with nothing to trim goes in as the split holds it.
+        if (limpio.size() == texto->size() && texto == p_Valor.stringPtr())
+            return p_Objetos.AsignarValor(p_Paso.destino, p_Valor, p_Destino);
+        // The trimmed text, held where its room serves every record of the
+        // thread (it never lies in it): the instance copies it into its own.
+        thread_local runtime::Variant recortado{std::string()};
+        if (std::string* sitio = recortado.stringPtr()) {
+            sitio->assign(limpio);
+            return p_Objetos.AsignarValor(p_Paso.destino, recortado, p_Destino);
+        }
+    }
+    const runtime::Variant enMemoria = valorMemoria(p_Paso.tipo, *texto);
+    return p_Escritura ? p_Escritura->write(p_Campo, enMemoria)
+                       : p_Objetos.AsignarValor(p_Paso.destino, enMemoria, p_Destino);
 }
 
 }  // namespace
@@ -273,12 +321,16 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
         const bool sabidos =
             plan->origen == valores && !plan->origenVivo.expired() && plan->clavesOrigen == claves;
         std::string copia;
-        // The trimmed text of a text property, held where its room serves
-        // every record of the thread: the instance copies it into its own.
-        thread_local runtime::Variant recortado{std::string()};
         // Asked once for the record's amounts.
         const bool coma = FCC::strSeparadorDecimal() == ",";
-        for (const PasoMAO& paso : plan->pasos) {
+        // The writes go through the plan when it found this same instance.
+        objects::RecordPlan* escritura = plan->escritura.get();
+        if (escritura) {
+            escritura->start(p_Objetos, p_colObjetos);
+            if (escritura->instance(0) != destino) escritura = nullptr;
+        }
+        for (std::size_t campo = 0; campo < plan->pasos.size(); ++campo) {
+            const PasoMAO& paso = plan->pasos[campo];
             const runtime::Variant* valor = nullptr;
             if (sabidos) {
                 valor = paso.lugar > 0 ? valores->valueAt(paso.lugar) : nullptr;
@@ -292,28 +344,7 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
                 }
             }
             if (!platform::guarded("MAO->MEM", [&] {
-                    runtime::Currency importe;
-                    if (paso.tipo == 'C' && booImporteMemoria(*valor, coma, importe))
-                        return p_Objetos.AsignarValor(paso.destino, runtime::Variant(importe), *destino);
-                    // The split's texts are read where they are, not copied first.
-                    const std::string* texto = valor->stringPtr();
-                    if (!texto) {
-                        valor->toString(copia);
-                        texto = &copia;
-                    }
-                    if (paso.tipo == 'S' && recortado.stringPtr()) {
-                        const std::string_view limpio = runtime::trimView(*texto);
-                        // A text with nothing to trim goes in as the split holds it.
-                        if (limpio.size() == texto->size() && texto == valor->stringPtr())
-                            return p_Objetos.AsignarValor(paso.destino, *valor, *destino);
-                        // Copied straight into the room it has (the trimmed text never
-                        // lies in it), not through the general replace.
-                        std::string& sitio = *recortado.stringPtr();
-                        sitio.resize(limpio.size());
-                        if (!limpio.empty()) std::memcpy(sitio.data(), limpio.data(), limpio.size());
-                        return p_Objetos.AsignarValor(paso.destino, recortado, *destino);
-                    }
-                    return p_Objetos.AsignarValor(paso.destino, valorMemoria(paso.tipo, *texto), *destino);
+                    return booCopiarValor(p_Objetos, paso, campo, escritura, *valor, coma, copia, *destino);
                 }))
                 correcto = false;
         }
