@@ -112,6 +112,11 @@ void workBlock(BookWorker& w, const books::BookRecordStore& p_Almacen, RowBlock&
     books::ServicesOnThisThread own(w.services);
     p_Bloque.lines.clear();
     for (std::size_t k = 0; k < p_Bloque.count; ++k) {
+        // The rows were written on the reader's thread: while this one is
+        // worked out, the next one's cells and texts, and the place of the
+        // one after it, are fetched, so that its put does not wait for them.
+        if (k + 2 < p_Bloque.count) p_Bloque.rows[k + 2].prefetchHeader();
+        if (k + 1 < p_Bloque.count) p_Bloque.rows[k + 1].prefetchContents();
         RecordOutcome& outcome = p_Bloque.outcomes[k];
         outcome.findings.clear();
         outcome.inLines = false;
