@@ -92,12 +92,7 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
 
     m_layout = newLayout();
     m_columns.clear();
-    m_textColumns.clear();
-    m_letterColumns.clear();
-    m_wholeColumns.clear();
-    m_amountColumns.clear();
-    m_dateColumns.clear();
-    m_flagColumns.clear();
+    clearKindLists();
     m_sources.clear();
     m_objects[0] = "LF_COM";
     m_objects[1] = p_strObjetoGenerico;
@@ -161,12 +156,7 @@ void BookRecordStore::makeSelect()
 
 void BookRecordStore::readTextsOnlyFor(const UsedProperties& p_Leidas)
 {
-    m_textColumns.clear();
-    m_letterColumns.clear();
-    m_wholeColumns.clear();
-    m_amountColumns.clear();
-    m_dateColumns.clear();
-    m_flagColumns.clear();
+    clearKindLists();
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         Column& column = m_columns[i];
         column.read = column.memoryType != Memory::Text ||
@@ -175,6 +165,13 @@ void BookRecordStore::readTextsOnlyFor(const UsedProperties& p_Leidas)
     }
     makeSelect();
     m_layout = newLayout();
+}
+
+void BookRecordStore::clearKindLists()
+{
+    for (std::vector<int>* list : {&m_textColumns, &m_letterColumns, &m_wholeColumns, &m_amountColumns,
+                                   &m_dateColumns, &m_flagColumns})
+        list->clear();
 }
 
 // The column in readRow's list of its kind.

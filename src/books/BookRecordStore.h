@@ -205,6 +205,7 @@ private:
                       PutPlaces& p_Lugares, db::Error& p_error) const;
     void listItems(runtime::Collection* const (&p_Instancias)[2], PutPlaces& p_Lugares) const;
     void listByKind(const Column& p_Columna, int p_index);
+    void clearKindLists();
     void makeSelect();
     // readRow's columns of each kind, asked of the recordset in one call
     // (one by one where it cannot answer so), and a date's or flag's own read.
