@@ -2,6 +2,7 @@
 #include "books/BookRecordStore.h"
 
 #include "books/BookServices.h"
+#include "books/clsFactura.h"
 #include "books/clsGestorLibros.h"
 #include "data/clsConexion.h"
 #include "data/clsConexionCampo.h"
@@ -40,6 +41,14 @@ void appendMemoryDate(std::string_view stored, std::string& memory)
     const char date[10] = {stored[6], stored[7], '-', stored[4], stored[5], '-',
                            stored[0], stored[1], stored[2], stored[3]};
     memory.append(date, sizeof date);
+}
+
+// Told apart from every other preparation of the columns, so that places
+// found for one are no use to another.
+std::uint64_t newLayout()
+{
+    static std::atomic<std::uint64_t> layouts{0};
+    return layouts.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 // Eight digits, or nothing: what a stored date may be.
@@ -81,16 +90,9 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
         if (runtime::equalsNoCase(candidate->strNombre(), connection)) found = candidate.get();
     if (!found || found->tablas().empty()) return db::fail(p_error, db::jet::ItemNotFound, connection);
 
-    // Places found for the columns before are no use to these.
-    static std::atomic<std::uint64_t> preparations{0};
-    m_layout = preparations.fetch_add(1, std::memory_order_relaxed) + 1;
+    m_layout = newLayout();
     m_columns.clear();
-    m_textColumns.clear();
-    m_letterColumns.clear();
-    m_wholeColumns.clear();
-    m_amountColumns.clear();
-    m_dateColumns.clear();
-    m_flagColumns.clear();
+    clearKindLists();
     m_sources.clear();
     m_objects[0] = "LF_COM";
     m_objects[1] = p_strObjetoGenerico;
@@ -136,10 +138,40 @@ bool BookRecordStore::booPreparar(db::Database& p_Dtb, const std::string& p_strO
     }
     m_table = catalogue.strTablaLibro(p_strObjetoGenerico, p_booIGIC);
     const std::string table = db::quoteSqlName(m_table);
-    m_select = "SELECT " + names + " FROM " + table + " ORDER BY COM_NUM_REGISTRO";
+    makeSelect();
     m_highest = "SELECT MAX(COM_NUM_REGISTRO) FROM " + table;
     m_Dtb = &p_Dtb;
     return p_Dtb.prepare("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", m_insert, p_error);
+}
+
+// Every column in its place, so that the recordset's fields are the
+// columns' own: one left unread as NULL, which SQLite makes once a run.
+void BookRecordStore::makeSelect()
+{
+    std::string names;
+    for (const Column& column : m_columns)
+        names += (names.empty() ? "" : ", ") + (column.read ? db::quoteSqlName(column.name) : std::string("NULL"));
+    m_select = "SELECT " + names + " FROM " + db::quoteSqlName(m_table) + " ORDER BY COM_NUM_REGISTRO";
+}
+
+void BookRecordStore::readTextsOnlyFor(const UsedProperties& p_Leidas)
+{
+    clearKindLists();
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        Column& column = m_columns[i];
+        column.read = column.memoryType != Memory::Text ||
+                      p_Leidas.has(objects::PropiedadObjeto(column.object, column.property));
+        if (column.read) listByKind(column, static_cast<int>(i));
+    }
+    makeSelect();
+    m_layout = newLayout();
+}
+
+void BookRecordStore::clearKindLists()
+{
+    for (std::vector<int>* list : {&m_textColumns, &m_letterColumns, &m_wholeColumns, &m_amountColumns,
+                                   &m_dateColumns, &m_flagColumns})
+        list->clear();
 }
 
 // The column in readRow's list of its kind.
@@ -714,8 +746,9 @@ void BookRecordStore::putItemForItem(const Row& p_Fila, runtime::Collection* con
         const PutPlaces::Item* const listed = p_Lugares.items[i].data();
         p_Instancias[i]->refillInPlace([&](std::int32_t p_index, runtime::Variant& p_Valor) {
             const PutPlaces::Item& item = listed[p_index];
-            putValue(static_cast<Memory>(item.memory), p_Fila, p_Fila.m_cells[static_cast<std::size_t>(item.field)],
-                     p_Valor);
+            if (!item.unread)
+                putValue(static_cast<Memory>(item.memory), p_Fila,
+                         p_Fila.m_cells[static_cast<std::size_t>(item.field)], p_Valor);
             return true;
         });
     }
@@ -744,6 +777,7 @@ bool BookRecordStore::putByColumns(const Row& p_Fila, runtime::Collection* const
             }
         }
         if (!target) return db::fail(p_error, db::jet::ItemNotFound, column.property);
+        if (!column.read) continue;
         if (column.memoryType != Memory::Text && !cell.valid)
             return db::fail(p_error, db::jet::InvalidArgument, column.property);
         putValue(column.memoryType, p_Fila, cell, *target);
@@ -765,6 +799,7 @@ void BookRecordStore::listItems(runtime::Collection* const (&p_Instancias)[2], P
         if (item.field >= 0) itemForItem = false;
         item.field = static_cast<std::int32_t>(field);
         item.memory = static_cast<std::uint8_t>(column.memoryType);
+        item.unread = !column.read;
     }
     for (const std::vector<PutPlaces::Item>& listed : p_Lugares.items)
         for (const PutPlaces::Item& item : listed)

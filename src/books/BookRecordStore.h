@@ -20,6 +20,8 @@
 
 namespace books {
 
+class UsedProperties;
+
 class BookRecordStore {
 public:
     // Prepares the INSERT of the book's table (its IGIC twin when asked).
@@ -28,6 +30,14 @@ public:
     bool booInsertar(const runtime::Collection& p_colDatos, db::Error& p_error);
     // Opens every row of the book table in record-number order, forward-only.
     bool booAbrirLectura(db::Recordset& p_rs, db::Error& p_error);
+    // From here on, until the next booPreparar, the rows' texts and dates are
+    // read only for the properties `p_Leidas` has: every other one is
+    // selected as NULL, so that SQLite neither decodes nor hands it over, and
+    // is never put, so its property keeps what its instance holds. Numbers
+    // and flags are read always: one its property does not take fails the
+    // row, whoever reads it. For a caller that knows nothing it does reads
+    // the texts left out.
+    void readTextsOnlyFor(const UsedProperties& p_Leidas);
     // The highest record number of the table (0 when it is empty), found
     // through its key without reading the rows: a bound on their count that
     // a reader may make room for.
@@ -135,6 +145,7 @@ public:
         struct Item {
             std::int32_t field = -1;  // the row's column that fills the item
             std::uint8_t memory = 0;  // its Memory
+            bool unread = false;      // that column is not read: the item keeps its value
         };
         std::vector<Item> items[2];
         bool itemForItem = false;
@@ -166,6 +177,7 @@ private:
         std::size_t source = 0;  // the record data's instance it is read from, in m_sources
         bool date = false;
         bool letter = false;     // the book letter, one of m_letters
+        bool read = true;        // selected and put (see readTextsOnlyFor)
         std::int32_t hint = 0;   // the property's place in its instance
         // What the insert holds for the column: SQLite keeps a binding from
         // run to run, so a NULL or a value already there is not bound again
@@ -193,6 +205,8 @@ private:
                       PutPlaces& p_Lugares, db::Error& p_error) const;
     void listItems(runtime::Collection* const (&p_Instancias)[2], PutPlaces& p_Lugares) const;
     void listByKind(const Column& p_Columna, int p_index);
+    void clearKindLists();
+    void makeSelect();
     // readRow's columns of each kind, asked of the recordset in one call
     // (one by one where it cannot answer so), and a date's or flag's own read.
     void readTexts(const db::Recordset& p_rs, Row& p_Fila) const;

@@ -55,6 +55,10 @@ public:
     // dictionary; raises when there is no dictionary.
     bool booCrearInstancias();
     runtime::Collection& registro() { return m_registro; }
+    // The stored properties a line reads: those its columns show and those
+    // the calculation reads to work them out. The others are never looked
+    // at on the way to a line, so their rows' texts need not be read.
+    const books::UsedProperties& leidas() const { return m_leidas; }
     const std::vector<Columna>& columnas() const { return m_columnas; }
     // Every column is read from the record without a box of its own, so
     // that another thread may make the lines.
@@ -96,6 +100,7 @@ private:
     std::string m_tipoLibro;
     books::clsFactura m_factura;
     books::UsedProperties m_usadas;  // what the columns show
+    books::UsedProperties m_leidas;  // what a line reads (see leidas)
     // The most bytes a body line can take: every column's characters in four
     // bytes each, and the blanks between them and around them.
     std::size_t m_bytesLinea = 0;

@@ -131,6 +131,7 @@ bool clsListadoFacturas::Generacion::booAbrirRegistros(db::Database* Dtb, bool i
         if (!books::bookServices().objetos) platform::raiseFailure(runtime::err::ObjectNotSet);
         db::Error error;
         platform::check(m_store.booPreparar(*Dtb, m_objeto, igic, error), error);
+        if (!m_listado.readEveryColumn) m_store.readTextsOnlyFor(m_linea.leidas());
         books::clsGestorLibros catalogue;
         db::Recordset count;
         platform::check(Dtb->openRecordset("SELECT COUNT(*) FROM " +

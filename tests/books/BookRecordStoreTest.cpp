@@ -197,4 +197,54 @@ TEST_F(RecordStore, EachRowStoresItsOwnNumbers)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// A store told which texts are read reads only those and every number: a
+// text left out keeps what its instance holds, bytes there that are no
+// characters make no row unreadable, and a number its property does not
+// take still fails its row, wherever it stands.
+TEST_F(RecordStore, ATextLeftUnreadKeepsWhatItsInstanceHolds)
+{
+    books::BookRecordStore store;
+    const auto book = preparedBook(store, "LF_REC", false);
+    ASSERT_NE(book, nullptr);
+    const auto data = record("R", 1);
+    set(*data, "LF_COM", "COM_NOMBRE", Variant("UNO"));
+    set(*data, "LF_COM", "COM_NIF", Variant("B12345674"));
+    set(*data, "LF_COM", "COM_FECHA_OPERACION", Variant("31-12-2014"));
+    set(*data, "LF_REC", "REC_NUM_FACTURAS", Variant::makeLong(3));
+    db::Error error;
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        set(*data, "LF_COM", "COM_NUM_REGISTRO", Variant::makeLong(n));
+        ASSERT_TRUE(store.booInsertar(*data, error)) << error.description;
+    }
+    ASSERT_TRUE(book->Dtb()->executeNative(
+        "UPDATE XUQTDAT_LF_REC SET COM_NIF = CAST(X'C328FF' AS TEXT), COM_NOMBRE = 'DOS' WHERE COM_NUM_REGISTRO = 2",
+        error));
+    ASSERT_TRUE(book->Dtb()->executeNative(
+        "UPDATE XUQTDAT_LF_REC SET REC_NUM_FACTURAS = 'TRES' WHERE COM_NUM_REGISTRO = 3", error));
+
+    books::UsedProperties read;
+    read.add("LF_COM", "COM_NOMBRE");
+    store.readTextsOnlyFor(read);
+    const auto back = record("R", 0);
+    set(*back, "LF_COM", "COM_NIF", Variant("KEPT"));
+    set(*back, "LF_COM", "COM_FECHA_OPERACION", Variant("01-01-2014"));
+    db::Recordset rs;
+    ASSERT_TRUE(store.booAbrirLectura(rs, error)) << error.description;
+    const char* names[] = {"UNO", "DOS"};
+    for (int n = 1; n <= 2; ++n, rs.moveNext(error)) {
+        SCOPED_TRACE(n);
+        books::BookRecordStore::Row row;
+        store.readRow(rs, row);
+        EXPECT_FALSE(row.hasUnreadable());
+        ASSERT_TRUE(store.booLeer(rs, *back, error)) << error.description;
+        EXPECT_EQ(get(*back, "LF_COM", "COM_NUM_REGISTRO"), Variant::makeLong(n));
+        EXPECT_EQ(get(*back, "LF_COM", "COM_NOMBRE"), Variant(names[n - 1]));
+        EXPECT_EQ(get(*back, "LF_REC", "REC_NUM_FACTURAS"), Variant::makeLong(3));
+        EXPECT_EQ(get(*back, "LF_COM", "COM_NIF"), Variant("KEPT"));
+        EXPECT_EQ(get(*back, "LF_COM", "COM_FECHA_OPERACION"), Variant("01-01-2014"));
+    }
+    EXPECT_FALSE(store.booLeer(rs, *back, error));
+    EXPECT_EQ(error.number, db::jet::InvalidArgument) << error.description;
+}
+
 }  // namespace
