@@ -67,6 +67,10 @@ private:
     std::uint64_t m_stamp;
 };
 
+// Adds the stored properties the calculation reads of a record, whatever
+// its caller reads: a reader that puts only some of a row's values puts
+// these.
+void addCalculationInputs(UsedProperties& p_Leidas);
 
 class clsFactura {
 public:

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "books/FacturaCalculo.h"
 #include "books/clsGestorLibros.h"
@@ -89,6 +90,35 @@ bool UsedProperties::has(const objects::PropiedadObjeto& property) const
             runtime::equalsNoCase(used.object, property.objeto()))
             return true;
     return false;
+}
+
+namespace {
+
+// What the calculation reads of a record, whatever the caller reads of it:
+// the controlled fields' inputs, the counterpart's identification, the
+// amounts, the invoice total, the record number its failure names, and each
+// book's own inputs. A property it only writes is not here. A new read in
+// the calculation belongs here too: the listing reads no other stored text
+// than these and its columns, and its test of unread columns fails for any
+// of these left out that a record can make tell.
+constexpr std::pair<const char*, const char*> kCalculationInputs[] = {
+    {"LF_COM", "COM_TIPO_LIBRO"}, {"LF_COM", "COM_CLAVE_ID"}, {"LF_COM", "COM_CLAVE_OPERACION"},
+    {"LF_COM", "COM_NIF"}, {"LF_COM", "COM_NUM_ID"}, {"LF_COM", "COM_PAIS"},
+    {"LF_COM", "COM_NUM_ID_OFICIAL"}, {"LF_COM", "COM_BASE_IMPONIBLE"}, {"LF_COM", "COM_TIPO_IMPOSITIVO"},
+    {"LF_COM", "COM_CUOTA_IMPUESTO"}, {"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"}, {"LF_COM", "COM_MODIFICADO_PAN"},
+    {"LF_COM", "COM_NUM_REGISTRO"},
+    {"LF_EXP", "EXP_RECARGO_EQ_TIPO"}, {"LF_EXP", "EXP_RECARGO_EQ_CUOTA"},
+    {"LF_REC", "REC_CUOTA_DEDUCIBLE"}, {"LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"}, {"LF_REC", "REC_NUM_FACTURAS"},
+    {"LF_OPI", "OPI_TIPO_OPERACION"}, {"LF_OPI", "OPI_CLAVE_DECLARADO"}, {"LF_OPI", "OPI_CODIGO_ESTADO"},
+    {"LF_OPI", "OPI_DIR_DOMICILIO"}, {"LF_OPI", "OPI_DIR_POBLACION"}, {"LF_OPI", "OPI_DIR_CP"},
+    {"LF_BIN", "BIN_REGUL_ANUAL"}, {"LF_BIN", "BIN_REGUL_DEDUCCION"},
+};
+
+}  // namespace
+
+void addCalculationInputs(UsedProperties& p_Leidas)
+{
+    for (const auto& [object, property] : kCalculationInputs) p_Leidas.add(object, property);
 }
 
 bool clsFactura::booCALCULAR(runtime::Collection& p_colDatos, bool p_booImportado)

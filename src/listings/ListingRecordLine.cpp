@@ -32,25 +32,6 @@ Kind kindOf(const std::string& dataType)
     return Kind::Untreated;
 }
 
-// What books::clsFactura's calculation reads of a record, whatever the
-// caller reads of it: the controlled fields' inputs, the counterpart's
-// identification, the amounts, the invoice total, the record number its
-// failure names, and each book's own inputs. A property it only writes is
-// not here. The listing's test of unread columns fails for any of these left
-// out that a record can make tell.
-constexpr std::pair<const char*, const char*> kLeidasPorElCalculo[] = {
-    {"LF_COM", "COM_TIPO_LIBRO"}, {"LF_COM", "COM_CLAVE_ID"}, {"LF_COM", "COM_CLAVE_OPERACION"},
-    {"LF_COM", "COM_NIF"}, {"LF_COM", "COM_NUM_ID"}, {"LF_COM", "COM_PAIS"},
-    {"LF_COM", "COM_NUM_ID_OFICIAL"}, {"LF_COM", "COM_BASE_IMPONIBLE"}, {"LF_COM", "COM_TIPO_IMPOSITIVO"},
-    {"LF_COM", "COM_CUOTA_IMPUESTO"}, {"LF_COM", "COM_IMPORTE_TOTAL_FACTURA"}, {"LF_COM", "COM_MODIFICADO_PAN"},
-    {"LF_COM", "COM_NUM_REGISTRO"},
-    {"LF_EXP", "EXP_RECARGO_EQ_TIPO"}, {"LF_EXP", "EXP_RECARGO_EQ_CUOTA"},
-    {"LF_REC", "REC_CUOTA_DEDUCIBLE"}, {"LF_REC", "REC_CUOTA_DEDUCIBLE_MANUAL"}, {"LF_REC", "REC_NUM_FACTURAS"},
-    {"LF_OPI", "OPI_TIPO_OPERACION"}, {"LF_OPI", "OPI_CLAVE_DECLARADO"}, {"LF_OPI", "OPI_CODIGO_ESTADO"},
-    {"LF_OPI", "OPI_DIR_DOMICILIO"}, {"LF_OPI", "OPI_DIR_POBLACION"}, {"LF_OPI", "OPI_DIR_CP"},
-    {"LF_BIN", "BIN_REGUL_ANUAL"}, {"LF_BIN", "BIN_REGUL_DEDUCCION"},
-};
-
 // A fitted value laid over the blanks of its field, and the blank after
 // the field: where the next field starts.
 char* Poner(char* at, const QLG_STR::FittedField& campo)
@@ -72,7 +53,7 @@ void ListingRecordLine::PrepararColumnas(const clsListadoFacturas& p_Listado, co
     m_columnas.clear();
     m_usadas = {};
     m_leidas = {};
-    for (const auto& [objeto, propiedad] : kLeidasPorElCalculo) m_leidas.add(objeto, propiedad);
+    books::addCalculationInputs(m_leidas);
     m_bytesLinea = static_cast<std::size_t>(m_margenIzquierdo) + static_cast<std::size_t>(m_margenDerecho);
     for (std::int32_t i = 1; i <= p_Listado.lngNumCampos(); ++i) {
         const clsListadoFacturas::Campo& campo = p_Listado.campoEn(i);
