@@ -711,8 +711,9 @@ bool BookRecordStore::putRow(const Row& p_Fila, runtime::Collection& p_colDatos,
 }
 
 // A readable cell's value into its item: a text into the string the item
-// already holds.
-void BookRecordStore::putValue(Memory p_Tipo, const Row& p_Fila, const Row::Cell& p_Celda, runtime::Variant& p_Valor)
+// already holds. Inline: called out of line from putItemForItem's loop, the
+// official file costs 1 % more instructions.
+inline void BookRecordStore::putValue(Memory p_Tipo, const Row& p_Fila, const Row::Cell& p_Celda, runtime::Variant& p_Valor)
 {
     switch (p_Tipo) {
     case Memory::Text:
