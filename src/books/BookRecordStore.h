@@ -35,8 +35,8 @@ public:
     // selected as NULL, so that SQLite neither decodes nor hands it over, and
     // is never put, so its property keeps what its instance holds. Numbers
     // and flags are read always: one its property does not take fails the
-    // row, whoever reads it. For a caller that knows nothing it does reads
-    // the texts left out.
+    // row, whoever reads it. Only a caller that knows every property it and
+    // its steps read may leave the others out.
     void readTextsOnlyFor(const UsedProperties& p_Leidas);
     // The highest record number of the table (0 when it is empty), found
     // through its key without reading the rows: a bound on their count that

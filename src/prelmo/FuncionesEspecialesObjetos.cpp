@@ -1,6 +1,5 @@
 #include "prelmo/FuncionesEspecialesObjetos.h"
 
-#include <cstring>
 #include <limits>
 #include <memory>
 
