@@ -212,12 +212,15 @@ bool clsGestorValidar340::booValidarFactura(runtime::Collection& p_colDatos, cls
             engine.m_objCamposRegistro.reset();
             engine.m_datosDeLaLlamada = nullptr;
             engine.m_adicionales = {};
+            engine.m_listasDeLaLlamada = false;
         }
     } release{*this};
     m_datosDeLaLlamada = nullptr;
     m_registro.sinFallos = false;
     empezar(p_colDatos);
     m_datosDeLaLlamada = &p_colDatos;
+    listasAlDia();
+    m_listasDeLaLlamada = true;
     if (!platform::guarded("booValidarFactura", [&] {
             if (!parte(Parte::Comun)) platform::raiseFailure(runtime::err::InvalidCall);
             leer(ComNumRegistro, number);
@@ -527,14 +530,20 @@ void clsGestorValidar340::AgregarErroresCamposErroneos(const runtime::Collection
 
 const runtime::CollectionPtr& clsGestorValidar340::listasAlDia()
 {
+    if (m_listasDeLaLlamada) {
+        runtime::remembered(
+            m_listasVistas, [] { return ListasVistas::de(books::bookServices().listas); }, "the code lists of a call");
+        return m_listas;
+    }
     const runtime::CollectionPtr& lists = books::bookServices().listas;
-    if (lists != m_listas || (lists && lists->changes() != m_cambiosListas)) {
+    // m_listas holds the lists it names, so no other can take their address.
+    if (const ListasVistas now = ListasVistas::de(lists); !(now == m_listasVistas)) {
         m_listas = lists;
-        m_cambiosListas = lists ? lists->changes() : 0;
+        m_listasVistas = now;
         m_listasTipos.clear();
         m_respuestasListas.clear();
     }
-    return lists;
+    return m_listas;
 }
 
 bool clsGestorValidar340::enLista(const std::string& p_strLista, std::string_view p_strCodigo)

@@ -263,7 +263,8 @@ private:
     // they read, while the record's data have the same changes().
     // Kept once a call: the common record, whose values the book's rules of a
     // whole validation take when every one was read without a failure
-    // (CommonRecord::sinFallos). Nothing else is kept from one value read to
+    // (CommonRecord::sinFallos); and which code lists stand, looked at when
+    // the call starts. Nothing else is kept from one value read to
     // the next: any other value the rules read twice is read twice through
     // the plan.
 
@@ -351,11 +352,24 @@ private:
         std::vector<std::pair<std::int64_t, bool>> respuestas;
     };
     runtime::CollectionPtr m_listas;
-    std::uint64_t m_cambiosListas = 0;
+    // The lists held above and their changes when last looked at.
+    struct ListasVistas {
+        const runtime::Collection* listas = nullptr;
+        std::uint64_t cambios = 0;
+        static ListasVistas de(const runtime::CollectionPtr& p_Listas)
+        {
+            return {p_Listas.get(), p_Listas ? p_Listas->changes() : 0};
+        }
+        bool operator==(const ListasVistas&) const = default;
+    };
+    ListasVistas m_listasVistas;
     std::vector<ListaTipos> m_listasTipos;
     // The code lists as they stand: when they are other lists, or changed,
-    // the answers kept of them are let go.
+    // the answers kept of them are let go. booValidarFactura looks at them
+    // once, at its start, and its rules take them as they were then
+    // (m_listasDeLaLlamada): no rule changes them.
     const runtime::CollectionPtr& listasAlDia();
+    bool m_listasDeLaLlamada = false;
     // B_LISTAS::booValidarElementoLista of a code in one of the lists named in
     // CodeLists.h, which the rules ask about the same few codes record after
     // record: the answer kept while the lists and that list stand as they were.
