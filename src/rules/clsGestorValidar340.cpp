@@ -300,7 +300,8 @@ bool clsGestorValidar340::camposObligatorios(const std::string& p_strObjeto, con
                                              clsListaErrores& p_objListaErrores,
                                              objects::clsgestorObjetos* p_objGestorObjetos,
                                              std::int32_t p_lngNumRegistro,
-                                             const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan)
+                                             const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan,
+                                             const DatosObjeto** p_Dichos)
 {
     bool ok = true;
     if (!platform::guarded("Campos obligatorios", [&] {
@@ -310,6 +311,7 @@ bool clsGestorValidar340::camposObligatorios(const std::string& p_strObjeto, con
             // The four memory types are judged here as booVacio judges them,
             // through the property named once; any other is left to booVacio.
             const DatosObjeto& datos = datosObjeto(*manager, p_strObjeto);
+            if (p_Dichos) *p_Dichos = &datos;
             const bool viaPlan = porElPlan(datos, *manager, p_colDatos, p_booDelPlan);
             for (const DatosObjeto::Obligatoria& mandatory : datos.obligatorias) {
                 const objects::PropiedadObjeto& property = mandatory.propiedad;
@@ -356,12 +358,13 @@ bool clsGestorValidar340::booTopesImportes(const std::string& p_strObjeto, const
 
 bool clsGestorValidar340::topesImportes(const std::string& p_strObjeto, const runtime::Collection& p_colObjeto,
                                         clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
-                                        const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan)
+                                        const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan,
+                                        const DatosObjeto* p_Dichos)
 {
     bool ok = true;
     if (!platform::guarded("Topes Importes", [&] {
             if (!objGO) platform::raiseFailure(runtime::err::ObjectNotSet);
-            const DatosObjeto& datos = datosObjeto(*objGO, p_strObjeto);
+            const DatosObjeto& datos = p_Dichos ? *p_Dichos : datosObjeto(*objGO, p_strObjeto);
             const bool viaPlan = porElPlan(datos, *objGO, p_colObjeto, p_booDelPlan);
             for (const DatosObjeto::Tope& amount : datos.topes) {
                 const objects::PropiedadObjeto& property = amount.propiedad;

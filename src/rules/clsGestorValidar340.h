@@ -304,14 +304,17 @@ private:
     // booCamposObligatorios and booTopesImportes; `p_booDelPlan` when the
     // object is the record's part the plan was started on, whose properties
     // the plan reads are then read through it (the same values, results and
-    // boxes as by name).
+    // boxes as by name). The first gives what the dictionary said of the
+    // object (`p_Dichos`, when asked), for the second to take when it checks
+    // the same object of objGO just after (`p_Dichos`; null: asked anew).
     bool camposObligatorios(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
                             clsListaErrores& p_objListaErrores, objects::clsgestorObjetos* p_objGestorObjetos,
                             std::int32_t p_lngNumRegistro, const runtime::CollectionPtr& p_colDatosAdicionales,
-                            bool p_booDelPlan);
+                            bool p_booDelPlan, const DatosObjeto** p_Dichos = nullptr);
     bool topesImportes(const std::string& p_strObjeto, const runtime::Collection& p_colObjeto,
                        clsListaErrores& p_objListaErrores, std::int32_t p_lngNumRegistro,
-                       const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan);
+                       const runtime::CollectionPtr& p_colDatosAdicionales, bool p_booDelPlan,
+                       const DatosObjeto* p_Dichos = nullptr);
     // Whether the object's fields that the plan reads are read through it:
     // the object is the record's part the plans read, through this engine's dictionary.
     bool porElPlan(const DatosObjeto& p_Datos, const objects::clsgestorObjetos& p_objGestor,

@@ -210,8 +210,11 @@ void clsGestorValidar340::ParteComun::findParts()
 void clsGestorValidar340::ParteComun::checkMandatoryAndCeilings()
 {
     step([&] { read(ComNumRegistro, v.numero); });
-    e.camposObligatorios(e.strOBJ_FACTURA_COMUN, *common, lista, nullptr, v.numero, adicionales, true);
-    e.topesImportes(e.strOBJ_FACTURA_COMUN, *common, lista, v.numero, adicionales, true);
+    // Both ask the dictionary of the same object of objGO, which the first
+    // check's findings leave as it was: asked once.
+    const DatosObjeto* dichos = nullptr;
+    e.camposObligatorios(e.strOBJ_FACTURA_COMUN, *common, lista, nullptr, v.numero, adicionales, true, &dichos);
+    e.topesImportes(e.strOBJ_FACTURA_COMUN, *common, lista, v.numero, adicionales, true, dichos);
 }
 
 // The declarant's identifier, the same record after record.
