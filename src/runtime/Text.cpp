@@ -14,6 +14,43 @@ inline unsigned char byteAt(std::string_view text, std::size_t i) { return stati
 
 inline bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
+// toUpper in the text's own room.
+void toUpperInPlace(std::string& text)
+{
+    char* const bytes = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    // Eight ASCII bytes at a time, as identifiers and codes come: a byte from
+    // 'a' to 'z' loses 0x20. Added to a byte below 0x80, neither constant
+    // carries into the next byte; the high bit of each sum tells the range.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x80 * ones;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word & highs) break;
+        const std::uint64_t fromA = word + (0x80 - 'a') * ones;
+        const std::uint64_t pastZ = word + (0x80 - 'z' - 1) * ones;
+        word -= (fromA & ~pastZ & highs) >> 2;
+        std::memcpy(bytes + i, &word, sizeof word);
+    }
+    for (; i < n; ++i) {
+        const unsigned char c = byteAt(text, i);
+        if (c >= 'a' && c <= 'z') {
+            bytes[i] = static_cast<char>(c - 32);
+        } else if (c == 0xC3 && i + 1 < n && isContinuation(byteAt(text, i + 1))) {
+            // U+00E0..U+00FE (but U+00F7, the division sign) have their
+            // capitals 0x20 below; U+00FF (ÿ) becomes U+0178 (Ÿ).
+            const unsigned char next = byteAt(text, ++i);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+                bytes[i] = static_cast<char>(next - 0x20);
+            } else if (next == 0xBF) {
+                bytes[i - 1] = '\xC5';
+                bytes[i] = '\xB8';
+            }
+        }
+    }
+}
+
 }  // namespace
 
 // ---- Blanks ----------------------------------------------------------------
@@ -51,23 +88,7 @@ bool isBlank(std::string_view text) { return trimView(text).empty(); }
 std::string toUpper(std::string_view text)
 {
     std::string out(text);
-    const std::size_t n = out.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char c = byteAt(out, i);
-        if (c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - 32);
-        } else if (c == 0xC3 && i + 1 < n && isContinuation(byteAt(out, i + 1))) {
-            // U+00E0..U+00FE (but U+00F7, the division sign) have their
-            // capitals 0x20 below; U+00FF (ÿ) becomes U+0178 (Ÿ).
-            const unsigned char next = byteAt(out, ++i);
-            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) {
-                out[i] = static_cast<char>(next - 0x20);
-            } else if (next == 0xBF) {
-                out[i - 1] = '\xC5';
-                out[i] = '\xB8';
-            }
-        }
-    }
+    toUpperInPlace(out);
     return out;
 }
 

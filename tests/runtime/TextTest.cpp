@@ -41,6 +41,13 @@ TEST(Text, ChangesCaseOfAsciiAndLatinLetters)
         {"ñandú àéîõü çæøþ", "ÑANDÚ ÀÉÎÕÜ ÇÆØÞ"},
         {"com_nif 123", "COM_NIF 123"},
         {"ÿ", "Ÿ"},  // the one Latin-1 letter whose capital lies outside Latin-1
+        // Eight ASCII bytes are changed at once: the signs next to the
+        // letters' ends stay, and a word that holds other bytes, or what
+        // follows it, goes byte by byte.
+        {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"`az{@[`az{", "`AZ{@[`AZ{"},
+        {"abcdefghñandú", "ABCDEFGHÑANDÚ"},
+        {"abcñdefghij", "ABCÑDEFGHIJ"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(toUpper(c.small), c.capital) << c.small;
