@@ -5,6 +5,7 @@
 #include "runtime/Collection.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -106,6 +107,21 @@ private:
 Collection::Collection() = default;
 Collection::~Collection() = default;
 
+std::uint64_t Collection::freshIdentity()
+{
+    // Taken in blocks, so that threads making collections record after
+    // record do not all touch one counter; 0 is never given.
+    constexpr std::uint64_t kBlock = 4096;
+    static std::atomic<std::uint64_t> taken{0};
+    thread_local std::uint64_t next = 0;
+    thread_local std::uint64_t end = 0;
+    if (next == end) {
+        next = taken.fetch_add(kBlock, std::memory_order_relaxed) + 1;
+        end = next + kBlock - 1;
+    }
+    return next++;
+}
+
 Collection::Collection(Collection&& other) noexcept
     : m_entries(std::move(other.m_entries)),
       m_head(other.m_head),
@@ -124,6 +140,7 @@ Collection& Collection::operator=(Collection&& other) noexcept
         m_keys = std::move(other.m_keys);
         m_changes = std::max(m_changes, other.m_changes) + 1;
         m_keyChanges = std::max(m_keyChanges, other.m_keyChanges) + 1;
+        m_identity = freshIdentity();
         other.clear();
     }
     return *this;
@@ -264,6 +281,7 @@ void Collection::clear()
 {
     ++m_changes;
     ++m_keyChanges;
+    m_identity = freshIdentity();
     // The items end after the collection is empty, as a removal leaves it.
     std::vector<Entry> gone = std::move(m_entries);
     m_entries = std::vector<Entry>();

@@ -157,6 +157,11 @@ public:
     // A number that grows with every change of the items, their keys or
     // their order, so a reader can tell that a view it took is out of date.
     std::uint64_t changes() const { return m_changes; }
+    // A number no other collection of the run has had, given anew whenever
+    // the items are replaced all at once (a move, clear()): with changes()
+    // it tells a reader that the items it saw are the ones there, even when
+    // another collection was later made at the same address and filled alike.
+    std::uint64_t identity() const { return m_identity; }
     // A number that grows whenever an item is added or taken out, but not
     // when one is given a new value in place: the keys and places a reader
     // found hold while it stays the same.
@@ -283,6 +288,8 @@ private:
     std::unique_ptr<KeyIndex> m_keys;
     std::uint64_t m_changes = 0;
     std::uint64_t m_keyChanges = 0;
+    static std::uint64_t freshIdentity();
+    std::uint64_t m_identity = freshIdentity();
     void workOutShape() const;
     mutable std::uint64_t m_shape = 0;
     mutable std::uint64_t m_shapeAtKeyChanges = ~std::uint64_t{0};  // the keyChanges() m_shape is of

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <random>
 #include <string>
@@ -532,4 +533,42 @@ TEST(Collection, TellsItsShapeFromItsKeysInOrder)
     EXPECT_EQ(c.shape(), shape);
     ASSERT_TRUE(c.remove("TXT"));
     EXPECT_NE(c.shape(), shape);
+}
+
+// A collection made at the address of one gone, and filled alike, is told
+// from it by its identity; so is one whose items were replaced all at once.
+// Changes in place keep it.
+TEST(Collection, HasAnIdentityOfItsOwn)
+{
+    std::optional<Collection> at;
+    at.emplace(abcd());
+    const std::uint64_t first = at->identity();
+    const std::uint64_t firstChanges = at->changes();
+    at.emplace(abcd());
+    EXPECT_EQ(at->changes(), firstChanges);
+    EXPECT_NE(at->identity(), first) << "made again at the same address";
+
+    Collection col = abcd();
+    std::uint64_t kept = col.identity();
+    ASSERT_TRUE(col.replace("KB", "B"));
+    ASSERT_TRUE(col.add("e", "KE"));
+    ASSERT_TRUE(col.remove("KE"));
+    *col.replaceableAt(1) = Variant("A");
+    EXPECT_EQ(col.identity(), kept) << "changed item by item";
+
+    const auto renews = [&](const char* what, const std::function<void()>& step) {
+        const std::uint64_t before = col.identity();
+        step();
+        EXPECT_NE(col.identity(), before) << what;
+        EXPECT_NE(col.identity(), 0u) << what;
+    };
+    renews("cleared", [&] { col.clear(); });
+    Collection other = abcd();
+    renews("moved into", [&] { col = std::move(other); });
+    EXPECT_NE(other.identity(), col.identity()) << "the one moved from";
+    kept = col.identity();
+    Collection moved(std::move(col));
+    EXPECT_NE(moved.identity(), kept);
+    EXPECT_NE(col.identity(), kept) << "the one moved from";
+    EXPECT_NE(moved.clone()->identity(), moved.identity());
 }
