@@ -23,6 +23,12 @@ RecordPlan::RecordPlan(std::span<const Name> p_Names)
     }
 }
 
+const runtime::Collection& RecordPlan::noInstance()
+{
+    static const runtime::Collection none;
+    return none;
+}
+
 bool RecordPlan::upToDate(const clsgestorObjetos& p_Dictionary) const
 {
     // In this order, so that nothing is looked at that a change before it may have freed.
@@ -60,7 +66,7 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
     for (EntityPlan& entity : m_entities) {
         entity.definition = nullptr;
         entity.rows = nullptr;
-        entity.placesKnown = false;
+        entity.placesAt = kUnseen;
         entity.shapeKnown = false;
         entity.allPlaced = true;
     }
@@ -88,6 +94,15 @@ void RecordPlan::workOut(const clsgestorObjetos& p_Dictionary)
 void RecordPlan::start(clsgestorObjetos& p_Dictionary, const runtime::Collection& p_colDatos)
 {
     if (!upToDate(p_Dictionary)) workOut(p_Dictionary);
+    // A worker reuses its data and instances record after record: data that
+    // are the very ones of the last record, changed in nothing, hold the
+    // instances found then, alive.
+    if (p_colDatos.identity() == m_dataIdentity && p_colDatos.changes() == m_dataChanges) {
+        checkInstancesStand(p_colDatos);
+        return;
+    }
+    m_dataIdentity = p_colDatos.identity();
+    m_dataChanges = p_colDatos.changes();
     // Records come one after the other in data of the same shape: then each
     // entity's instance is at the place it had (or still missing), and the
     // keys there need not be compared again.
@@ -98,6 +113,18 @@ void RecordPlan::start(clsgestorObjetos& p_Dictionary, const runtime::Collection
     m_dataCount = p_colDatos.count();
     m_dataShape = p_colDatos.shape();
     m_dataShapeKnown = true;
+}
+
+void RecordPlan::checkInstancesStand(const runtime::Collection& p_colDatos) const
+{
+    for (const EntityPlan& entity : m_entities)
+        runtime::remembered(
+            entity.held,
+            [&] {
+                const runtime::Variant* item = p_colDatos.find(entity.name, entity.hash);
+                return item ? item->collectionPtr() : nullptr;
+            },
+            "the record plan's instance of an entity");
 }
 
 void RecordPlan::findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos, bool p_SameShape)
@@ -116,10 +143,12 @@ void RecordPlan::findInstance(EntityPlan& p_Entity, const runtime::Collection& p
         }
     }
     runtime::Collection* instance = item ? item->collectionPtr() : nullptr;
-    // The same address is the same instance while the one seen lives.
-    if (instance == p_Entity.held && (!instance || !p_Entity.seen.expired())) return;
-    p_Entity.placesKnown = false;
+    // The instance at the address seen is the one seen while its identity is.
+    if (instance == p_Entity.held && (!instance || instance->identity() == p_Entity.heldIdentity)) return;
+    p_Entity.placesAt = kUnseen;
     p_Entity.held = instance;
+    p_Entity.checked = instance ? instance : &noInstance();
+    p_Entity.heldIdentity = instance ? instance->identity() : 0;
     p_Entity.seen.reset();
     runtime::CollectionPtr owner;
     if (instance && item->tryGetCollection(owner)) p_Entity.seen = owner;
@@ -138,7 +167,7 @@ bool RecordPlan::seePlaces(EntityPlan& p_Entity)
             const FieldPlan& field = m_fields[f];
             if (field.type != 0 &&
                 !instance.findAt(field.position, field.named.propiedad(), field.named.hashPropiedad())) {
-                p_Entity.placesKnown = false;
+                p_Entity.placesAt = kUnseen;
                 return false;
             }
         }
@@ -146,8 +175,7 @@ bool RecordPlan::seePlaces(EntityPlan& p_Entity)
         p_Entity.count = instance.count();
         p_Entity.shapeKnown = true;
     }
-    p_Entity.keyChanges = instance.keyChanges();
-    p_Entity.placesKnown = true;
+    p_Entity.placesAt = instance.keyChanges();
     return true;
 }
 

@@ -10,7 +10,7 @@
 // works the plan out again first. A property's row is changed in place by
 // nothing while books are worked through: a debug build checks that too. A record's instance is its data's own: the plan
 // keeps no hold on it (a caller may reuse an instance nobody else holds)
-// and knows it again while it lives; its places are known good while it has
+// and knows it again by its identity(); its places are known good while it has
 // gained or lost no item (its keyChanges()), and so are those of the next
 // record's instance when it has the shape() of one whose places were seen
 // (records are made alike). An instance of another shape is read at its
@@ -174,16 +174,18 @@ private:
         const clsDefinicionObjeto* definition = nullptr;
         const runtime::Collection* rows = nullptr;
         std::uint64_t rowsChanges = 0;
-        // The record's instance and where its data held it; `seen` owns
-        // nothing, it tells the same instance from another one put at its
-        // address after it was freed.
+        // The record's instance, its identity() and where its data held it;
+        // `seen` owns nothing, it gives the instance to a caller that keeps it.
         std::int32_t position = 0;
         runtime::Collection* held = nullptr;
+        std::uint64_t heldIdentity = 0;
         std::weak_ptr<runtime::Collection> seen;
-        // The held instance's keyChanges() when every field of the entity
-        // was seen at its place; placesKnown false until then.
-        std::uint64_t keyChanges = 0;
-        bool placesKnown = false;
+        // The instance the reads check (the held one, or an empty one of the
+        // plan's when none is held) and its keyChanges() when every field of
+        // the entity was seen at its place, kUnseen until then: one compare
+        // a read tells that the places hold.
+        const runtime::Collection* checked = &noInstance();
+        std::uint64_t placesAt = kUnseen;
         // The shape() and count() of an instance whose places were seen.
         std::uint64_t shape = 0;
         std::int32_t count = 0;
@@ -202,6 +204,9 @@ private:
         std::int32_t position = 0;
     };
 
+    // A count of key changes no collection reaches.
+    static constexpr std::uint64_t kUnseen = ~std::uint64_t{0};
+    static const runtime::Collection& noInstance();
     // What was worked out still stands for `p_Dictionary`.
     bool upToDate(const clsgestorObjetos& p_Dictionary) const;
     // In a debug build, that no property's row was changed in place since.
@@ -210,18 +215,18 @@ private:
     // The record's instance of the entity; p_SameShape when the data have
     // the shape of the last record's, whose places were found.
     void findInstance(EntityPlan& p_Entity, const runtime::Collection& p_colDatos, bool p_SameShape);
+    // In a debug build, that the data hold the instances found for the last record.
+    void checkInstancesStand(const runtime::Collection& p_colDatos) const;
     // The value at the field's place when the instance certainly holds the
     // property there; null when it must be found the checked way.
     runtime::Variant* atPlace(const FieldPlan& p_Field);
-    // The same, answered here without a call in its common case: the places
-    // of the instance as it stands seen before.
+    // The same for a certain field, answered here without a call in its
+    // common case: the places of the instance as it stands seen before.
     const runtime::Variant* placed(const FieldPlan& p_Field)
     {
         const EntityPlan& entity = m_entities[p_Field.entity];
-        const runtime::Collection* instance = entity.held;
-        if (!instance || p_Field.type == 0 || !entity.placesKnown || instance->keyChanges() != entity.keyChanges)
-            return atPlace(p_Field);
-        const runtime::Variant* value = &instance->valueAtFound(p_Field.position);
+        if (entity.checked->keyChanges() != entity.placesAt) return atPlace(p_Field);
+        const runtime::Variant* value = &entity.checked->valueAtFound(p_Field.position);
         checkPlace(p_Field, value);
         return value;
     }
@@ -229,7 +234,7 @@ private:
     // places again out of line.
     bool placesHold(EntityPlan& p_Entity)
     {
-        if (p_Entity.placesKnown && p_Entity.held->keyChanges() == p_Entity.keyChanges) return true;
+        if (p_Entity.checked->keyChanges() == p_Entity.placesAt) return true;
         return seePlaces(p_Entity);
     }
     bool seePlaces(EntityPlan& p_Entity);
@@ -249,11 +254,9 @@ private:
     {
         const FieldPlan& field = m_fields[p_Field];
         const EntityPlan& entity = m_entities[field.entity];
-        runtime::Collection& instance = *entity.held;
-        if (field.type == 0 || p_Kind != field.kind || !entity.placesKnown || instance.keyChanges() != entity.keyChanges)
-            return nullptr;
+        if (field.type == 0 || p_Kind != field.kind || entity.checked->keyChanges() != entity.placesAt) return nullptr;
         // In place: the instance keeps its keys and counts the change.
-        runtime::Variant* stored = &instance.replaceableAtFound(field.position);
+        runtime::Variant* stored = &entity.held->replaceableAtFound(field.position);
         checkPlace(field, stored);
         return stored;
     }
@@ -288,6 +291,9 @@ private:
     std::vector<const runtime::Collection*> m_fieldRows;
     std::uint64_t m_fieldRowChanges = 0;
     bool m_workedOut = false;
+    // The identity() and changes() of the last record's data (0: none yet).
+    std::uint64_t m_dataIdentity = 0;
+    std::uint64_t m_dataChanges = 0;
     // The shape() and count() of the last record's data, where each entity's place was found.
     std::uint64_t m_dataShape = 0;
     std::int32_t m_dataCount = 0;

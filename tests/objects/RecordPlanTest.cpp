@@ -3,6 +3,7 @@
 // boxes included, whatever the shape of the instances, the kind of the
 // values held and the changes of the dictionary between records.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,57 @@ TEST_F(Plan, LeavesTheInstancesToTheRecordsData)
     EXPECT_TRUE(seen.expired());
     plan.start(manager, *data);
     EXPECT_EQ(plan.instance(0), nullptr);
+}
+
+// Data made again at the same address, filled alike (the same change count)
+// but with other instances, and data kept whose instance is put in another's
+// place: each record is read from the instances its data hold now.
+TEST_F(Plan, ReadsTheInstancesTheDataHoldNow)
+{
+    struct Set {
+        CollectionPtr ent, otra;
+        std::int32_t number;
+        std::string text;
+    };
+    std::vector<Set> sets;
+    for (const std::int32_t number : {1, 2}) {
+        const CollectionPtr made = record("t" + std::to_string(number));
+        Set set{.number = number, .text = "t" + std::to_string(number)};
+        ASSERT_TRUE(made->find("ENT")->tryGetCollection(set.ent));
+        ASSERT_TRUE(made->find("OTRA")->tryGetCollection(set.otra));
+        ASSERT_TRUE(manager.AsignarValor("ENT", "Num", Variant::makeLong(number), *set.ent));
+        sets.push_back(set);
+    }
+    RecordPlan plan(kNames);
+    const auto expectReadsOf = [&](const Collection& data, const Set& set, const std::string& round) {
+        plan.start(manager, data);
+        std::int32_t number = 0;
+        std::string text;
+        ASSERT_TRUE(plan.read(0, number)) << round;
+        ASSERT_TRUE(plan.read(3, text)) << round;
+        EXPECT_EQ(number, set.number) << round;
+        EXPECT_EQ(text, set.text) << round;
+        EXPECT_EQ(plan.instance(4), set.otra.get()) << round;
+    };
+    std::optional<Collection> data;
+    std::uint64_t changes = 0;
+    for (int round = 0; round < 4; ++round) {
+        const Set& set = sets[static_cast<std::size_t>(round % 2)];
+        data.emplace();
+        data->add(Variant(set.otra), "OTRA");
+        data->add(Variant(set.ent), "ENT");
+        if (round > 0) {
+            EXPECT_EQ(data->changes(), changes);
+        }
+        changes = data->changes();
+        expectReadsOf(*data, set, "made again, round " + std::to_string(round));
+    }
+    for (int round = 0; round < 4; ++round) {
+        const Set& set = sets[static_cast<std::size_t>(round % 2)];
+        ASSERT_TRUE(data->replace("ENT", Variant(set.ent)));
+        ASSERT_TRUE(data->replace("OTRA", Variant(set.otra)));
+        expectReadsOf(*data, set, "kept, round " + std::to_string(round));
+    }
 }
 
 // A text written as a view gives what the text written as a value gives:
