@@ -298,11 +298,11 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
                 }
                 if (destino) {
                     if (campo.letra == 'L') {
-                        *destino = runtime::Variant::makeLong(lngValorLNG(valorTexto));
+                        destino->setLong(lngValorLNG(valorTexto));
                         return;
                     }
                     if (campo.letra == 'C') {
-                        *destino = runtime::Variant(curValorCUR(valorTexto));
+                        destino->setCurrency(curValorCUR(valorTexto));
                         return;
                     }
                     if (std::string* held = destino->stringPtr()) {
