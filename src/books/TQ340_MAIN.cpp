@@ -626,6 +626,12 @@ bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, 
                 if (!assignConversion(objects, m_strObjeto, conversion, p_colObjeto, p_colMAC, byPlace)) return false;
             }
             m_booAprendido = p_colObjeto.keyChanges() == byPlace.instanceKeys;
+            if (m_booAprendido && !byPlaceOnly) {
+                ++m_lngAprendizajes;
+                m_colEscritos.clear();
+                for (const Conversion& conversion : m_colConversiones)
+                    if (conversion.lugarObjeto > 0) m_colEscritos.push_back(conversion.lugarObjeto);
+            }
             return true;
         }
         runtime::Collection properties;

@@ -84,6 +84,12 @@ public:
                     const formats::ValuesInPlace* p_EnLugar = nullptr) const;
     // Whether a call told p_booComoAntes takes the record's values by place, reading none by its key.
     bool booPorLugar(bool p_booComoAntes) const { return p_booComoAntes && m_booAprendido; }
+    // The slots of the instance that a call told p_booComoAntes gives a
+    // value whatever they hold, the properties of its conversions, as the
+    // last whole call found them; the count of learnings tells when they
+    // were learnt anew.
+    const std::vector<std::int32_t>& escritos() const { return m_colEscritos; }
+    std::uint64_t aprendizajes() const { return m_lngAprendizajes; }
 
     // One property's conversion as its tag names it. The places of its fields
     // in the record's values are learnt from the first record and checked at
@@ -115,6 +121,8 @@ private:
     // The last call found every field and slot where the conversions keep
     // their places, with the instance's keys as the call found them.
     mutable bool m_booAprendido = false;
+    mutable std::vector<std::int32_t> m_colEscritos;
+    mutable std::uint64_t m_lngAprendizajes = 0;
 };
 // The record of the format built from the official-file values of the
 // objects named in the list, in list order, ending in "X" when its supplied

@@ -539,11 +539,18 @@ struct clsImportador340::Preparacion {
         bool asignadoComoModelo = false;
         // The book letter of a record of the entity, without and with IGIC, once worked out.
         std::optional<std::string> letras[2];
-        // By the model's places, the slots the plan writes whatever they
-        // hold when it goes by place (1), or over a text (2), as of its
-        // learning numbered aprendizajeOmitidos.
-        std::vector<char> omitidos;
-        std::uint64_t aprendizajeOmitidos = 0;
+        // By the model's places, the slots given the model's value when both
+        // plans go by place, as of the plan's learning numbered
+        // aprendizajeOmitidos and the custom fields' aprendizajePersonalizados.
+        struct Restauracion {
+            std::int32_t lugar;
+            bool salvoTexto;    // left when the slot holds a text: the plan writes a text over it
+            bool personalizado;  // a custom field's: left when they go by place
+        };
+        std::vector<Restauracion> restaurar;
+        std::uint64_t aprendizajeOmitidos = 0, aprendizajePersonalizados = 0;
+        // The last instance given had its custom fields' slots left for them.
+        bool personalizadosOmitidos = false;
         // Whether the custom fields were given last to an instance that held
         // the model's keys in order.
         bool personalizadoComoModelo = false;
@@ -572,6 +579,7 @@ struct clsImportador340::Preparacion {
                            runtime::CollectionPtr& p_colInstancia)
     {
         planes.comoModelo = false;
+        planes.personalizadosOmitidos = false;
         if (planes.modelo) {
             if (!planes.anterior || planes.anterior.use_count() > 1 + usosEnDatos(planes.anterior) ||
                 !booRestablecer(planes, *planes.anterior, planes.porLugar(p_colMAC))) {
@@ -609,6 +617,59 @@ struct clsImportador340::Preparacion {
         else if (texto->empty()) previo->clear();
         else *previo = *texto;
     }
+    // The model's values into the slots of an instance of its keys that the
+    // plans going by place next leave as they find them. The plan writes its
+    // numbers and amounts whatever the slot holds, and a text over a text;
+    // the custom fields write every slot of theirs, but only when they too go
+    // by place (else booDarValores gives those slots back first). What is
+    // left is listed once a learning of either plan.
+    static void restablecerNoEscritos(Entidad& p_Entidad, runtime::Collection& p_colInstancia)
+    {
+        const runtime::Collection& modelo = *p_Entidad.modelo;
+        const PlanAsignacion& plan = p_Entidad.asignacion;
+        const auto& personalizados = p_Entidad.personalizados;
+        if (p_Entidad.aprendizajeOmitidos != plan.aprendizajes() ||
+            p_Entidad.aprendizajePersonalizados != personalizados.aprendizajes()) {
+            enum : char { Restaurar, Escrito, SalvoTexto, Personalizado };
+            std::vector<char> escrito(static_cast<std::size_t>(modelo.count()), Restaurar);
+            for (const std::int32_t lugar : personalizados.escritos())
+                if (lugar <= modelo.count()) escrito[static_cast<std::size_t>(lugar) - 1] = Personalizado;
+            for (const PlanAsignacion::Escrito& e : plan.escritos())
+                if (e.lugar <= modelo.count())
+                    escrito[static_cast<std::size_t>(e.lugar) - 1] = e.letra == 'S' ? SalvoTexto : Escrito;
+            p_Entidad.restaurar.clear();
+            for (std::int32_t lugar = 1; lugar <= modelo.count(); ++lugar) {
+                const char como = escrito[static_cast<std::size_t>(lugar) - 1];
+                if (como == Escrito) continue;
+                const bool textoDelModelo = modelo.valueAt(lugar)->stringPtr() != nullptr;
+                p_Entidad.restaurar.push_back({lugar, como == SalvoTexto && textoDelModelo, como == Personalizado});
+            }
+            p_Entidad.aprendizajeOmitidos = plan.aprendizajes();
+            p_Entidad.aprendizajePersonalizados = personalizados.aprendizajes();
+        }
+        // As booDarValores will tell them to, unless the plan adds a key on the way.
+        const bool omitirPersonalizados = p_Entidad.personalizadoComoModelo && personalizados.booPorLugar(true);
+        p_Entidad.personalizadosOmitidos = omitirPersonalizados;
+        for (const Entidad::Restauracion& r : p_Entidad.restaurar) {
+            if ((r.personalizado && omitirPersonalizados) ||
+                (r.salvoTexto && p_colInstancia.valueAt(r.lugar)->stringPtr()))
+                continue;
+            restablecer(*p_colInstancia.replaceableAt(r.lugar), *modelo.valueAt(r.lugar));
+        }
+    }
+    // The model's values into the custom fields' slots that
+    // restablecerNoEscritos left, found by their keys, for custom fields
+    // that do not go by place after all.
+    static void restablecerPersonalizados(Entidad& p_Entidad, runtime::Collection& p_colInstancia)
+    {
+        const runtime::Collection& modelo = *p_Entidad.modelo;
+        for (const Entidad::Restauracion& r : p_Entidad.restaurar) {
+            if (!r.personalizado) continue;
+            const auto& [clave, hash] = p_Entidad.claves[static_cast<std::size_t>(r.lugar) - 1];
+            if (runtime::Variant* valor = p_colInstancia.replaceable(clave, hash, r.lugar))
+                restablecer(*valor, *modelo.valueAt(r.lugar));
+        }
+    }
     // The model's values into an instance of the same keys in the same
     // order; false when its items are others. p_booPorLugar: the plan is to
     // go by place next, and what it writes whatever it holds is left.
@@ -621,26 +682,12 @@ struct clsImportador340::Preparacion {
         std::int32_t posicion = 0;
         auto delModelo = modelo.begin();
         if (p_Entidad.conClaves && p_Entidad.cambiosClaves == p_colInstancia.keyChanges()) {
-            const PlanAsignacion& plan = p_Entidad.asignacion;
-            std::vector<char>& omitidos = p_Entidad.omitidos;
-            const bool omitir = p_booPorLugar && plan.aprendido();
-            if (omitir && p_Entidad.aprendizajeOmitidos != plan.aprendizajes()) {
-                omitidos.assign(static_cast<std::size_t>(modelo.count()), 0);
-                for (const PlanAsignacion::Escrito& escrito : plan.escritos())
-                    if (escrito.lugar <= modelo.count())
-                        omitidos[static_cast<std::size_t>(escrito.lugar) - 1] = escrito.letra == 'S' ? 2 : 1;
-                p_Entidad.aprendizajeOmitidos = plan.aprendizajes();
+            if (p_booPorLugar && p_Entidad.asignacion.aprendido()) {
+                restablecerNoEscritos(p_Entidad, p_colInstancia);
+                return true;
             }
-            for (; delModelo != modelo.end(); ++delModelo) {
-                ++posicion;
-                if (omitir) {
-                    const char omitido = omitidos[static_cast<std::size_t>(posicion) - 1];
-                    if (omitido == 1 ||
-                        (omitido == 2 && delModelo->stringPtr() && p_colInstancia.valueAt(posicion)->stringPtr()))
-                        continue;
-                }
-                restablecer(*p_colInstancia.replaceableAt(posicion), *delModelo);
-            }
+            for (; delModelo != modelo.end(); ++delModelo)
+                restablecer(*p_colInstancia.replaceableAt(++posicion), *delModelo);
             return true;
         }
         p_Entidad.conClaves = false;
@@ -762,6 +809,10 @@ bool clsImportador340::Preparacion::booDarValores(Libro& p_Libro, Entidad& p_Pla
     const bool personalizadoComoModelo = p_Planes.comoModelo && p_colInstancia.keyChanges() == claves;
     const bool personalizadoComoAntes = personalizadoComoModelo && p_Planes.personalizadoComoModelo && mismosValores;
     if (!p_Planes.personalizados.booPorLugar(personalizadoComoAntes) && !porClave()) return false;
+    if (p_Planes.personalizadosOmitidos && !p_Planes.personalizados.booPorLugar(personalizadoComoAntes)) {
+        restablecerPersonalizados(p_Planes, p_colInstancia);
+        p_Planes.personalizadosOmitidos = false;
+    }
     p_Planes.personalizados.booAsignar(p_colInstancia, mac, personalizadoComoAntes,
                                        p_EnLugar ? &*p_EnLugar : nullptr);
     p_Planes.personalizadoComoModelo = personalizadoComoModelo;

@@ -781,6 +781,66 @@ TEST_F(Import, EachRecordHasInstancesOfItsOwn)
 
 namespace {
 
+// Checks that write over every value of a record's common and issued parts
+// after taking down what each held when the checks began.
+class ScribblingValidator : public books::InvoiceValidator {
+public:
+    bool scribble = false;
+    std::vector<std::string> seen;  // one line a record, as the checks found it
+    bool booValidarFactura(runtime::Collection& p_colDatos, clsListaErrores&, bool& p_booNifCorrecto) override
+    {
+        std::string line;
+        for (const char* part : {"LF_COM", "LF_EXP"}) {
+            runtime::CollectionPtr instance;
+            if (const Variant* item = p_colDatos.find(part)) item->tryGetCollection(instance);
+            if (!instance) return false;
+            for (std::int32_t i = 1; i <= instance->count(); ++i) {
+                line += *instance->keyAt(i) + "=" + instance->valueAt(i)->debugText() + ";";
+                if (!scribble) continue;
+                Variant& value = *instance->replaceableAt(i);
+                if (std::string* text = value.stringPtr()) *text = "#";
+                else if (value.kind() == runtime::VariantKind::Currency) value.setCurrency(runtime::Currency::fromRaw(987654));
+                else if (value.kind() == runtime::VariantKind::Long) value.setLong(4321);
+            }
+        }
+        seen.push_back(std::move(line));
+        p_booNifCorrecto = true;
+        return true;
+    }
+};
+
+}  // namespace
+
+// What the checks leave in a record's instances never reaches the next
+// record's: each record's instances, as the checks find them, are those of
+// a run whose checks write nothing, whatever the record gives or leaves.
+TEST_F(Import, WhatOneRecordsChecksLeaveNeverReachesTheNextRecord)
+{
+    std::string text = declarantRecord("2014", "1T") + "\r\n";
+    for (const char* invoice : {"F-1", "F-2", "F-3", "F-4", "F-5"})
+        text += record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
+                             {"NIF_DECLARANTE", "12345678Z"}, {"CLAVE_LIBRO", "E"}, {"NOMBRE", "ZUBIRI SA"},
+                             {"ID_FACTURA", invoice}}) +
+                "\r\n";
+    std::vector<std::string> runs[2];
+    for (const bool scribble : {false, true}) {
+        auto validator = std::make_shared<ScribblingValidator>();
+        validator->scribble = scribble;
+        // The second run replaces the return the first made.
+        if (scribble) testsupport::ui().answerMessage(platform::vb::Yes);
+        auto engine = std::exchange(books::bookServices().validador, validator);
+        runtime::CollectionPtr declarant, header;
+        const bool imported = import(text, declarant, header);
+        books::bookServices().validador = engine;
+        ASSERT_TRUE(imported);
+        runs[scribble] = validator->seen;
+    }
+    ASSERT_EQ(runs[0].size(), 5u);
+    for (std::size_t i = 0; i < runs[0].size(); ++i) EXPECT_EQ(runs[1][i], runs[0][i]) << "record " << i + 1;
+}
+
+namespace {
+
 // A work copy of the template whose issued book refuses the record numbered
 // kRefused, as a constraint of the table would.
 class RefusingWorkCopy : public transfer::ImportWorkCopy {
