@@ -481,43 +481,6 @@ runtime::Currency amountOf(Conversion::Clase kind, std::string_view text, std::s
     return amount;
 }
 
-// An amount's conversion, when a call goes by place over the record's values
-// read in place and its slot holds an amount: read where the fields lie and
-// put into the slot, as assignConversion would, without its way through the
-// other kinds. Nearly every conversion of a record is such. False, with
-// nothing done, for any other: assignConversion takes it.
-inline bool amountAtPlaces(const Conversion& conversion, runtime::Collection& instance,
-                           const formats::ValuesInPlace& inPlace, const runtime::Collection& fields)
-{
-    using Clase = Conversion::Clase;
-    const Clase kind = conversion.clase;
-    if (conversion.memoria != 'C' ||
-        (kind != Clase::Porcentaje && kind != Clase::ImporteSigno && kind != Clase::ImporteSinSigno))
-        return false;
-    const auto place = [&](std::int32_t kept, const std::string& key, std::size_t hash) {
-        return runtime::remembered(kept, [&] { return fields.positionOf(key, hash); },
-                                   "the place of a custom field in the record's values");
-    };
-    const std::optional<std::string_view> text =
-        inPlace.valueAt(place(conversion.lugarCampo, conversion.strCampo, conversion.hashCampo));
-    const bool isSigned = kind == Clase::ImporteSigno;
-    const std::optional<std::string_view> digits =
-        !isSigned ? text
-        : conversion.booSegundoCampo
-            ? inPlace.valueAt(
-                  place(conversion.lugarSegundoCampo, conversion.strSegundoCampo, conversion.hashSegundoCampo))
-            : std::nullopt;
-    const std::int32_t slot = runtime::remembered(
-        conversion.lugarObjeto,
-        [&] { return instance.positionOf(conversion.propiedad.propiedad(), conversion.hashPropiedad); },
-        "the place of a custom field's property in its instance");
-    const runtime::Variant* held = instance.valueAt(slot);
-    if (!conversion.booCampo || !text || !digits || !held || held->kind() != runtime::VariantKind::Currency)
-        return false;
-    instance.replaceableAt(slot)->setCurrency(amountOf(kind, *text, *digits));
-    return true;
-}
-
 // The record's value of one converted property given to the instance; a
 // failure raises, as reading past the tag's end or a missing field does.
 // A value is written into the slot that holds the property's type, as
@@ -619,12 +582,8 @@ bool PlanCamposPersonalizados_MAC::booAsignar(runtime::Collection& p_colObjeto, 
     return platform::guarded("booAsignarCamposPersonalizados_MAC", [&] {
         objects::clsgestorObjetos& objects = dictionary();
         if (m_booLeido) {
-            for (const Conversion& conversion : m_colConversiones) {
-                if (byPlace.inPlace && byPlace.slots() &&
-                    amountAtPlaces(conversion, p_colObjeto, *byPlace.inPlace, p_colMAC))
-                    continue;
+            for (const Conversion& conversion : m_colConversiones)
                 if (!assignConversion(objects, m_strObjeto, conversion, p_colObjeto, p_colMAC, byPlace)) return false;
-            }
             m_booAprendido = p_colObjeto.keyChanges() == byPlace.instanceKeys;
             if (m_booAprendido && !byPlaceOnly) {
                 ++m_lngAprendizajes;
