@@ -650,10 +650,14 @@ bool BookRecordStore::booEstructuraUtilizable(std::string& p_strTabla, std::stri
     p_strColumna.clear();
     if (!m_Dtb) return db::fail(p_error, db::jet::InvalidOperation);
     if (!m_Dtb->hasTable(m_table)) return false;
-    db::TableDef table;
-    if (!m_Dtb->tableDef(m_table, table, p_error)) return false;
+    // Only the columns' names are asked for: the rest of the table's
+    // definition would cost every book of the official file more than its
+    // first records.
+    std::vector<std::string> names;
+    if (!m_Dtb->fieldNames(m_table, names, p_error)) return false;
     for (const Column& column : m_columns)
-        if (!table.field(column.name)) {
+        if (std::none_of(names.begin(), names.end(),
+                         [&](const std::string& name) { return runtime::equalsNoCase(name, column.name); })) {
             p_strColumna = column.name;
             return false;
         }

@@ -123,6 +123,10 @@ public:
     bool hasTable(std::string_view name);
     // 3265 when there is no table of that name (case-insensitive).
     bool tableDef(std::string_view name, TableDef& table, Error& error);
+    // The names of the table's fields, in order, as tableDef gives them,
+    // without the rest of its definition (keys, indexes, relations); 3265
+    // when there is no table of that name.
+    bool fieldNames(std::string_view name, std::vector<std::string>& names, Error& error);
     // Creates the table with its fields, primary index, further indexes and
     // relations; text fields are COLLATE NOCASE; descriptions are stored.
     // 3010 when the table exists.
@@ -153,6 +157,9 @@ public:
 private:
     friend class Recordset;
     bool prepareTranslated(std::string_view jetSql, Statement& statement, Error& error);
+    // The name of the table as it is stored, found without regard to case;
+    // 3265 when there is none.
+    bool storedTableName(std::string_view name, std::string& stored, Error& error);
     std::shared_ptr<detail::Connection> m_connection;
 };
 

@@ -112,20 +112,24 @@ bool Database::hasTable(std::string_view name)
            q.row();
 }
 
+bool Database::storedTableName(std::string_view name, std::string& stored, Error& error)
+{
+    detail::SqliteStatement q;
+    if (!prepareWith(q, m_connection->db,
+                     "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", name))
+        return m_connection->failFromSqlite(error, SQLITE_ERROR);
+    if (!q.row()) return fail(error, jet::ItemNotFound, name);
+    stored = q.text(0);
+    return true;
+}
+
 bool Database::tableDef(std::string_view name, TableDef& table, Error& error)
 {
     error.clear();
     table = TableDef();
     if (!isOpen()) return fail(error, jet::ObjectClosed);
     sqlite3* db = m_connection->db;
-    {
-        detail::SqliteStatement q;
-        if (!prepareWith(q, db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
-                         name))
-            return m_connection->failFromSqlite(error, SQLITE_ERROR);
-        if (!q.row()) return fail(error, jet::ItemNotFound, name);
-        table.name = q.text(0);
-    }
+    if (!storedTableName(name, table.name, error)) return false;
     const bool hasProperties = hasTable(FieldPropertiesTable);
     std::vector<std::pair<int, std::string>> keyFields;
     {
@@ -217,6 +221,20 @@ bool Database::tableDef(std::string_view name, TableDef& table, Error& error)
                 table.relations.back().referencedFields.push_back(q.text(3));
         }
     }
+    return true;
+}
+
+bool Database::fieldNames(std::string_view name, std::vector<std::string>& names, Error& error)
+{
+    error.clear();
+    names.clear();
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    std::string stored;
+    if (!storedTableName(name, stored, error)) return false;
+    detail::SqliteStatement q;
+    if (!prepareWith(q, m_connection->db, "SELECT name FROM pragma_table_info(?1)", stored))
+        return m_connection->failFromSqlite(error, SQLITE_ERROR);
+    while (q.row()) names.push_back(q.text(0));
     return true;
 }
 

@@ -116,6 +116,52 @@ TEST_F(DefinitionsTest, TextComparesWithoutCaseAndDefaultsApply)
     EXPECT_EQ(t.field("COM_EXTRA")->description, "x");
 }
 
+// The field names alone are those of the whole definition, whatever the
+// table went through; a name that is no table (a view) is not found.
+TEST_F(DefinitionsTest, FieldNamesAreThoseOfTheTableDefinition)
+{
+    struct Case {
+        const char* change;
+        const char* asked;
+        std::vector<std::string> names;  // none: no table of the name
+    };
+    const std::vector<std::string> made = {"COM_NUM_REGISTRO", "COM_NIF", "COM_NOMBRE", "COM_FECHA",
+                                           "COM_IMPORTE",      "COM_RECTIFICA", "COM_NOTAS"};
+    std::vector<std::string> dropped = made;
+    dropped.erase(dropped.begin() + 2);
+    std::vector<std::string> added = dropped;
+    added.push_back("COM_EXTRA");
+    const Case cases[] = {
+        {"", "xuqtdat_lf_exp", made},
+        {"ALTER TABLE XUQTDAT_LF_EXP DROP COLUMN COM_NOMBRE", "XUQTDAT_LF_EXP", dropped},
+        {"ALTER TABLE XUQTDAT_LF_EXP ADD COLUMN COM_EXTRA TEXT", "XUQTDAT_LF_EXP", added},
+        {"CREATE VIEW VISTA AS SELECT COM_NIF FROM XUQTDAT_LF_EXP", "VISTA", {}},
+        {"", "NO_EXISTE", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + " / " + c.asked);
+        Error error;
+        if (*c.change) {
+            ASSERT_TRUE(database.executeNative(c.change, error)) << error.description;
+        }
+        std::vector<std::string> names = {"left over"};
+        db::TableDef t;
+        if (c.names.empty()) {
+            EXPECT_FALSE(database.fieldNames(c.asked, names, error));
+            EXPECT_EQ(error.number, db::jet::ItemNotFound);
+            EXPECT_TRUE(names.empty());
+            EXPECT_FALSE(database.tableDef(c.asked, t, error));
+            continue;
+        }
+        ASSERT_TRUE(database.fieldNames(c.asked, names, error)) << error.description;
+        EXPECT_EQ(names, c.names);
+        ASSERT_TRUE(database.tableDef(c.asked, t, error)) << error.description;
+        std::vector<std::string> defined;
+        for (const db::FieldDef& f : t.fields) defined.push_back(f.name);
+        EXPECT_EQ(names, defined);
+    }
+}
+
 // Names are written bracketed: quotes, blanks and SQL inside a name stay
 // part of the name; a "]", which the engine never allows, is refused.
 TEST_F(DefinitionsTest, NamesStayNamesWhateverTheyHoldInside)
