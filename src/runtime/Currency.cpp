@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 
 #include "runtime/Text.h"
@@ -24,6 +25,33 @@ constexpr u128 kMaxMagnitudeNegative = static_cast<u128>(INT64_MAX) + 1;
 int clampDecimals(int decimals)
 {
     return decimals < 0 ? 0 : (decimals > Currency::Decimals ? Currency::Decimals : decimals);
+}
+
+// Eight characters as one word, the first in its lowest byte.
+u64 loadEight(const char* at)
+{
+    u64 word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+constexpr u64 kZeroDigits = 0x3030303030303030ULL;  // "00000000"
+
+// Whether each of the word's eight characters is a digit. A carry out of a
+// byte comes only from one whose high half is not 3, which fails already.
+bool eightDigits(u64 word)
+{
+    constexpr u64 high = 0xF0F0F0F0F0F0F0F0ULL;
+    return ((word & high) | (((word + 0x0606060606060606ULL) & high) >> 4)) == 0x3333333333333333ULL;
+}
+
+// The value of eight digits, the first the most significant: pairs, then
+// fours, then the eight are put together by multiplying.
+u64 valueOfEight(u64 word)
+{
+    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
 }
 
 u64 magnitude(std::int64_t raw)
@@ -152,6 +180,22 @@ bool Currency::fromDigits(bool negative, std::string_view integerDigits,
 bool Currency::fromHundredthsDigits(std::string_view digits, Currency& out)
 {
     if (digits.empty()) return false;
+    // From eight to sixteen characters, as the official file's amounts and
+    // dates are, eight at a time: the first word holds the leading ones,
+    // moved up past leading zeros of its own, the second the last eight. A
+    // value of sixteen digits with no leading zero is past MaxWhole too.
+    const std::size_t size = digits.size();
+    if (size >= 8 && size <= 16) {
+        const std::size_t leading = size - 8;
+        u64 first = leading == 0 ? kZeroDigits : loadEight(digits.data());
+        if (leading != 0 && leading != 8) first = (first << (8 * (8 - leading))) | (kZeroDigits >> (8 * leading));
+        const u64 last = loadEight(digits.data() + leading);
+        if (!eightDigits(first) || !eightDigits(last)) return false;
+        const u64 whole = valueOfEight(first) * 100000000 + valueOfEight(last);
+        if (whole > static_cast<u64>(MaxWhole)) return false;
+        out = fromRaw(static_cast<std::int64_t>(whole) * (Scale / 100));
+        return true;
+    }
     std::size_t at = 0;
     while (at < digits.size() && digits[at] == '0') ++at;
     // Past the zeros, more digits than MaxWhole has are beyond it.

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -237,11 +239,51 @@ TEST(Currency, DigitsAloneAsHundredths)
         {"-12", nullptr},
         {"1.5", nullptr},
         {"12A", nullptr},
+        // Eight to sixteen characters are read a word at a time.
+        {"12345678", "123456.78"},
+        {"00000000", "0"},
+        {"123456789", "1234567.89"},
+        {"0000000000123", "1.23"},
+        {"000000000000012", "0.12"},
+        {"0922337203685477", "9223372036854.77"},
+        {"0922337203685478", nullptr},
+        {"1000000000000000", nullptr},
+        {"1234567:", nullptr},
+        {"/2345678", nullptr},
+        {"12345678 ", nullptr},
+        {"1234\xFA" "6789", nullptr},
+        {"123456789012345\x7F", nullptr},
     };
     for (const auto& c : cases) {
         Currency value = cur("-1");
         EXPECT_EQ(Currency::fromHundredthsDigits(c.text, value), c.value != nullptr) << c.text;
         EXPECT_EQ(value, cur(c.value ? c.value : "-1")) << c.text;
+    }
+}
+
+// Every length of digits, and a character that is not one at each of its
+// places: the digits read as their hundredths, the others refused.
+TEST(Currency, DigitsAloneAtEveryLengthAndPlace)
+{
+    const std::string digits = "9876543210123456";
+    for (std::size_t length = 1; length <= digits.size(); ++length) {
+        const std::string text = digits.substr(digits.size() - length);
+        Currency value;
+        const bool fits = length < 16;
+        EXPECT_EQ(Currency::fromHundredthsDigits(text, value), fits) << text;
+        if (fits) {
+            const std::string padded = std::string(3 - std::min<std::size_t>(length, 3), '0') + text;
+            const std::string expected = padded.substr(0, padded.size() - 2) + "." + padded.substr(padded.size() - 2);
+            EXPECT_EQ(value, cur(expected.c_str())) << text;
+        }
+        for (std::size_t place = 0; place < length; ++place)
+            for (const char stray : {'/', ':', ' ', 'A', '\0', '\xFA', '\xFF'}) {
+                std::string spoilt = text;
+                spoilt[place] = stray;
+                Currency left = cur("-1");
+                EXPECT_FALSE(Currency::fromHundredthsDigits(spoilt, left)) << spoilt << " at " << place;
+                EXPECT_EQ(left, cur("-1"));
+            }
     }
 }
 
