@@ -167,10 +167,23 @@ std::string strNormalizarPeriodo(const std::string& p_strPeriodo, db::Database* 
     return resultado;
 }
 
+namespace {
+
+// A field's text without its leading and trailing blanks, as trimView
+// leaves it. Numbers, amounts and dates fill their fields with digits, so
+// most texts have none at either end and go without the call.
+inline std::string_view withoutBlanks(std::string_view p_strTexto)
+{
+    if (!p_strTexto.empty() && p_strTexto.front() != ' ' && p_strTexto.back() != ' ') return p_strTexto;
+    return runtime::trimView(p_strTexto);
+}
+
+}  // namespace
+
 std::int32_t lngValorLNG(std::string_view p_strTexto)
 {
     // The number at the start of the text, as the system's Val reads it.
-    const std::string_view texto = runtime::trimView(p_strTexto);
+    const std::string_view texto = withoutBlanks(p_strTexto);
     // Up to nine digits alone, as the file's counters and codes come, are
     // read as they stand: the value is the same whole number.
     if (!texto.empty() && texto.size() <= 9) {
@@ -204,7 +217,7 @@ std::int32_t lngValorLNG(std::string_view p_strTexto)
 runtime::Currency curValorCUR(std::string_view p_strTexto)
 {
     // Digits alone, as nearly every amount is, are read as they stand.
-    if (runtime::Currency importe; runtime::Currency::fromHundredthsDigits(runtime::trimView(p_strTexto), importe))
+    if (runtime::Currency importe; runtime::Currency::fromHundredthsDigits(withoutBlanks(p_strTexto), importe))
         return importe;
     const std::string texto = runtime::trim(p_strTexto);
     runtime::Currency resultado;
@@ -248,10 +261,56 @@ PlanAsignacion::PlanAsignacion(const std::string& p_strEntidad) : m_strEntidad(p
     for (Campo& campo : m_campos) campo.compartida = compartidas[campo.clave];
 }
 
+runtime::Variant* PlanAsignacion::slotOf(const Campo& p_Campo, runtime::Collection& p_colObjeto,
+                                          bool p_booSlotPorLugar) const
+{
+    if (!p_Campo.letra) return nullptr;
+    if (p_booSlotPorLugar) return p_colObjeto.replaceableAt(p_Campo.lugarObjeto);
+    const std::string& nombre = p_Campo.propiedad.propiedad();
+    if (runtime::Variant* destino = p_colObjeto.replaceable(p_Campo.lugarObjeto, nombre, p_Campo.hashPropiedad))
+        return destino;
+    p_Campo.lugarObjeto = p_colObjeto.positionOf(nombre, p_Campo.hashPropiedad);
+    return p_colObjeto.replaceable(nombre, p_Campo.hashPropiedad, p_Campo.lugarObjeto);
+}
+
+void PlanAsignacion::assignField(const Campo& p_Campo, std::string_view p_strTexto, runtime::Variant* p_Destino,
+                                  runtime::Collection& p_colObjeto) const
+{
+    // The instance's own slot of the property, written in place with the
+    // value AsignarValor would put there, when it already holds a value of
+    // the property's memory type; anything else is left to it. A number or
+    // an amount is put over whatever the slot holds, as AsignarValor puts a
+    // value of the property's own kind.
+    if (p_Destino) {
+        if (p_Campo.letra == 'L') {
+            p_Destino->setLong(lngValorLNG(p_strTexto));
+            return;
+        }
+        if (p_Campo.letra == 'C') {
+            p_Destino->setCurrency(curValorCUR(p_strTexto));
+            return;
+        }
+        if (std::string* held = p_Destino->stringPtr()) {
+            held->assign(runtime::trimView(p_strTexto));
+            return;
+        }
+    }
+    runtime::Variant valor;
+    if (p_Campo.letra == 'L') valor = runtime::Variant::makeLong(lngValorLNG(p_strTexto));
+    else if (p_Campo.letra == 'C') valor = runtime::Variant(curValorCUR(p_strTexto));
+    else if (p_Campo.letra == 'S') valor = runtime::Variant(runtime::trim(p_strTexto));
+    else {
+        platform::MsgBox("Objeto:" + m_strEntidad + " Propiedad: " + p_Campo.propiedad.propiedad() +
+                             " Tipo de dato: " + p_Campo.tipo + "  (Tipo de dato no tratado)",
+                         platform::vb::OKOnly, "");
+        return;
+    }
+    books::bookServices().objetos->AsignarValor(p_Campo.propiedad, valor, p_colObjeto);
+}
+
 void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Collection& p_colObjeto,
                              bool p_booComoAntes, const formats::ValuesInPlace* p_EnLugar) const
 {
-    objects::clsgestorObjetos& objetos = *books::bookServices().objetos;
     // The places learnt by the last call stand for this one: a field not at
     // its place then is missing now, and its slot is where it was.
     const bool porLugar = booPorLugar(p_booComoAntes);
@@ -260,13 +319,48 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
     const std::uint64_t clavesObjeto = p_colObjeto.keyChanges();
     m_aprendido = false;
     std::fill(m_ausentes.begin(), m_ausentes.end(), 0);
-    for (const Campo& campo : m_campos) {
-        if (campo.compartida >= 0 && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
-        platform::guarded("AsignarValores", [&] {
-            std::optional<std::string_view> texto;
-            if (enLugar) {
-                texto = enLugar->valueAt(campo.lugarValores);
-            } else {
+    if (enLugar) {
+        // Each value where it lies in the record and each slot at its place,
+        // as nearly every record of an import takes them. The writes that
+        // cannot throw (a number, an amount of digits alone, a text into the
+        // room its slot holds) are made here; any other is made as below.
+        for (const Campo& campo : m_campos) {
+            if (campo.compartida >= 0 && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
+            const std::optional<std::string_view> texto = enLugar->valueAt(campo.lugarValores);
+            if (!texto) {
+                if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
+                continue;
+            }
+            runtime::Variant* const destino = !campo.letra ? nullptr
+                                              : p_colObjeto.keyChanges() == clavesObjeto
+                                                  ? p_colObjeto.replaceableAt(campo.lugarObjeto)
+                                                  : slotOf(campo, p_colObjeto, false);
+            if (destino) {
+                if (campo.letra == 'L') {
+                    destino->setLong(lngValorLNG(*texto));
+                    continue;
+                }
+                const std::string_view recortado = withoutBlanks(*texto);
+                runtime::Currency importe;
+                if (campo.letra == 'C' && runtime::Currency::fromHundredthsDigits(recortado, importe)) {
+                    destino->setCurrency(importe);
+                    continue;
+                }
+                // Emptied and appended to, into the room it holds, with none
+                // of assign's care for a text out of its own.
+                if (std::string* held = destino->stringPtr();
+                    held && campo.letra == 'S' && recortado.size() <= held->capacity()) {
+                    held->clear();
+                    held->append(recortado.data(), recortado.size());
+                    continue;
+                }
+            }
+            platform::guarded("AsignarValores", [&] { assignField(campo, *texto, destino, p_colObjeto); });
+        }
+    } else {
+        for (const Campo& campo : m_campos) {
+            if (campo.compartida >= 0 && m_ausentes[static_cast<std::size_t>(campo.compartida)]) continue;
+            platform::guarded("AsignarValores", [&] {
                 const runtime::Variant* item = porLugar
                                                    ? p_colMAC.valueAt(campo.lugarValores)
                                                    : p_colMAC.findAt(campo.lugarValores, campo.clave, campo.hashClave);
@@ -274,55 +368,17 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
                     campo.lugarValores = p_colMAC.positionOf(campo.clave, campo.hashClave);
                     if (campo.lugarValores != 0) item = p_colMAC.find(campo.clave, campo.hashClave, campo.lugarValores);
                 }
-                if (item) texto = item->stringPtr() ? std::string_view(*item->stringPtr()) : std::string_view();
-            }
-            if (!texto) {
-                if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
-                return;
-            }
-            const std::string_view valorTexto = *texto;
-            // The instance's own slot of the property, written in place with
-            // the value AsignarValor would put there, when it already holds a
-            // value of the property's memory type; anything else is left to it.
-            // A number or an amount is put over whatever the slot holds, as
-            // AsignarValor puts a value of the property's own kind.
-            if (campo.letra) {
-                const std::string& nombre = campo.propiedad.propiedad();
-                const bool slotPorLugar = porLugar && p_colObjeto.keyChanges() == clavesObjeto;
-                runtime::Variant* destino =
-                    slotPorLugar ? p_colObjeto.replaceableAt(campo.lugarObjeto)
-                                 : p_colObjeto.replaceable(campo.lugarObjeto, nombre, campo.hashPropiedad);
-                if (!destino && !slotPorLugar) {
-                    campo.lugarObjeto = p_colObjeto.positionOf(nombre, campo.hashPropiedad);
-                    destino = p_colObjeto.replaceable(nombre, campo.hashPropiedad, campo.lugarObjeto);
+                if (!item) {
+                    if (campo.compartida >= 0) m_ausentes[static_cast<std::size_t>(campo.compartida)] = 1;
+                    return;
                 }
-                if (destino) {
-                    if (campo.letra == 'L') {
-                        destino->setLong(lngValorLNG(valorTexto));
-                        return;
-                    }
-                    if (campo.letra == 'C') {
-                        destino->setCurrency(curValorCUR(valorTexto));
-                        return;
-                    }
-                    if (std::string* held = destino->stringPtr()) {
-                        held->assign(runtime::trimView(valorTexto));
-                        return;
-                    }
-                }
-            }
-            runtime::Variant valor;
-            if (campo.letra == 'L') valor = runtime::Variant::makeLong(lngValorLNG(valorTexto));
-            else if (campo.letra == 'C') valor = runtime::Variant(curValorCUR(valorTexto));
-            else if (campo.letra == 'S') valor = runtime::Variant(runtime::trim(valorTexto));
-            else {
-                platform::MsgBox("Objeto:" + m_strEntidad + " Propiedad: " + campo.propiedad.propiedad() +
-                                     " Tipo de dato: " + campo.tipo + "  (Tipo de dato no tratado)",
-                                 platform::vb::OKOnly, "");
-                return;
-            }
-            objetos.AsignarValor(campo.propiedad, valor, p_colObjeto);
-        });
+                const std::string_view texto =
+                    item->stringPtr() ? std::string_view(*item->stringPtr()) : std::string_view();
+                assignField(campo, texto,
+                             slotOf(campo, p_colObjeto, porLugar && p_colObjeto.keyChanges() == clavesObjeto),
+                             p_colObjeto);
+            });
+        }
     }
     m_aprendido = true;
     // Places found again for a key added on the way are learnt anew.

@@ -107,6 +107,14 @@ private:
         mutable std::int32_t lugarObjeto = 0;   // the property's last place in an instance
         int compartida = -1;  // its key's place in m_ausentes when other properties have the same key
     };
+    // The instance's slot of the field's property, when it has a memory type:
+    // at its place, or found where it was last or else by its name.
+    runtime::Variant* slotOf(const Campo& p_Campo, runtime::Collection& p_colObjeto, bool p_booSlotPorLugar) const;
+    // One field's text into its slot (null: none of its memory type at hand),
+    // or through the dictionary's AsignarValor.
+    void assignField(const Campo& p_Campo, std::string_view p_strTexto, runtime::Variant* p_Destino,
+                      runtime::Collection& p_colObjeto) const;
+
     std::string m_strEntidad;
     std::vector<Campo> m_campos;
     mutable std::vector<char> m_ausentes;  // by shared key: missing from the record being assigned

@@ -9,6 +9,7 @@
 #include "books/clsGestorLibros.h"
 #include "books/clsLibroFacturas.h"
 #include "data/clsInterfazAlmacDAO36.h"
+#include "formats/FormatsSnapshot.h"
 #include "formats/clsProcesadorFicheros.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/CodePage.h"
@@ -352,7 +353,9 @@ TEST_F(Import, OneAssignmentPlanFillsRecordAfterRecord)
 // a text at all. Told that the record and the instance hold the keys of the
 // call before, where they were, a plan of its own for each instance takes
 // the places it learnt and leaves them as by name too, having written each
-// slot it says it writes whatever it held (a text over a text).
+// slot it says it writes whatever it held (a text over a text); and so does
+// one that reads the record's texts where they lie, as an import's copy of
+// the formats gives them.
 TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
 {
     auto& objects = *books::bookServices().objetos;
@@ -396,9 +399,10 @@ TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
         auto reversedReference = reversed->clone();
         // Records of one layout for the plans told so: the same fields every
         // time (some missing), in an order of their own, with other values.
-        const transfer::PlanAsignacion steadyPlan(entity), steadyReversedPlan(entity);
-        auto steady = planned->clone(), steadyReversed = reversed->clone();
-        auto steadyReference = planned->clone(), steadyReversedReference = reversed->clone();
+        const transfer::PlanAsignacion steadyPlan(entity), steadyReversedPlan(entity), inPlacePlan(entity);
+        auto steady = planned->clone(), steadyReversed = reversed->clone(), inPlace = planned->clone();
+        auto steadyReference = planned->clone(), steadyReversedReference = reversed->clone(),
+             inPlaceReference = planned->clone();
         for (std::size_t r = 0; r < 14; ++r) {
             SCOPED_TRACE(r);
             runtime::Collection record, steadyRecord;
@@ -424,8 +428,22 @@ TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
                     ASSERT_TRUE(steadyRecord.addBefore(1, steadyValue, fields[j].second));
                 }
             }
+            // The steady record's texts laid out one after the other, with
+            // where each lies.
+            runtime::Collection textRecord;
+            std::string laidOut;
+            std::vector<formats::FormatsSnapshot::Lugar> places;
+            for (std::int32_t i = 1; i <= steadyRecord.count(); ++i) {
+                const std::string* text = steadyRecord.find(i)->stringPtr();
+                const std::string value = text ? *text : std::string();
+                ASSERT_TRUE(textRecord.add(Variant(value), *steadyRecord.keyAt(i)));
+                places.push_back({static_cast<std::uint32_t>(laidOut.size()), static_cast<std::uint32_t>(value.size())});
+                laidOut += value;
+            }
+            const formats::ValuesInPlace inPlaceValues(laidOut, places);
             for (const auto& [steadyOne, itsPlan] : {std::pair{steady, &steadyPlan},
-                                                     std::pair{steadyReversed, &steadyReversedPlan}}) {
+                                                     std::pair{steadyReversed, &steadyReversedPlan},
+                                                     std::pair{inPlace, &inPlacePlan}}) {
                 if (r == 0) continue;
                 ASSERT_TRUE(itsPlan->aprendido());
                 for (const transfer::PlanAsignacion::Escrito& written : itsPlan->escritos()) {
@@ -439,15 +457,18 @@ TEST_F(Import, AssignmentPlanLeavesInstancesAsTheDictionaryAssignsByName)
             plan.Asignar(record, *reversed);
             steadyPlan.Asignar(steadyRecord, *steady, r > 0);
             steadyReversedPlan.Asignar(steadyRecord, *steadyReversed, r > 0);
+            inPlacePlan.Asignar(textRecord, *inPlace, r > 0, r > 0 ? &inPlaceValues : nullptr);
             const std::size_t planBoxes = testsupport::ui().boxes().size() - boxesBefore;
             byName(record, *reference);
             byName(record, *reversedReference);
             byName(steadyRecord, *steadyReference);
             byName(steadyRecord, *steadyReversedReference);
+            byName(textRecord, *inPlaceReference);
             EXPECT_EQ(testsupport::ui().boxes().size() - boxesBefore - planBoxes, planBoxes);
             for (const auto& [got, want] : {std::pair{planned, reference}, std::pair{reversed, reversedReference},
                                             std::pair{steady, steadyReference},
-                                            std::pair{steadyReversed, steadyReversedReference}}) {
+                                            std::pair{steadyReversed, steadyReversedReference},
+                                            std::pair{inPlace, inPlaceReference}}) {
                 ASSERT_EQ(got->count(), want->count());
                 for (std::int32_t i = 1; i <= want->count(); ++i) {
                     ASSERT_TRUE(got->keyAt(i) && want->keyAt(i));
