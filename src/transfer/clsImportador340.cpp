@@ -650,11 +650,14 @@ struct clsImportador340::Preparacion {
         // As booDarValores will tell them to, unless the plan adds a key on the way.
         const bool omitirPersonalizados = p_Entidad.personalizadoComoModelo && personalizados.booPorLugar(true);
         p_Entidad.personalizadosOmitidos = omitirPersonalizados;
+        // The instance holds the model's keys as they were found (its
+        // caller saw so), so each place is one of the model's and of the
+        // instance's without a check.
         for (const Entidad::Restauracion& r : p_Entidad.restaurar) {
             if ((r.personalizado && omitirPersonalizados) ||
-                (r.salvoTexto && p_colInstancia.valueAt(r.lugar)->stringPtr()))
+                (r.salvoTexto && p_colInstancia.valueAtFound(r.lugar).stringPtr()))
                 continue;
-            restablecer(*p_colInstancia.replaceableAt(r.lugar), *modelo.valueAt(r.lugar));
+            restablecer(p_colInstancia.replaceableAtFound(r.lugar), modelo.valueAtFound(r.lugar));
         }
     }
     // The model's values into the custom fields' slots that
