@@ -22,6 +22,7 @@
 #include "runtime/Error.h"
 #include "runtime/QuickHash.h"
 #include "runtime/Remembered.h"
+#include "runtime/SameBytes.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
 #include "runtime/Version.h"
@@ -136,6 +137,7 @@ struct clsValidaciones::Memoria {
     // name.
     struct PorLiteral {
         const char* literal = nullptr;
+        std::string_view objeto;  // the Nombrada's own entity name, which lives as long as it
         Nombrada* nombrada = nullptr;
     };
     static constexpr std::size_t kLiterales = 256;
@@ -273,7 +275,18 @@ bool clsValidaciones::booSelloEtiquetas(const std::string& p_strObjeto, std::uin
 
 clsValidaciones::~clsValidaciones() = default;
 
-clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, NombreDado p_Propiedad)
+namespace {
+// The longest name sameBytes compares a word at a time, without memcmp.
+constexpr std::size_t kNombreCorto = 32;
+}  // namespace
+
+// Read some eighty times a record, nearly always found in its place: the
+// finding calls nothing but its tail (the finding by name, out of line), so
+// that it saves no registers, and the entity's name is compared inline
+// (flatten) without a library call. An entity's name is far shorter than
+// the words sameBytes compares before it calls memcmp; a longer one would
+// be found by name each time, as any literal out of its place is.
+[[gnu::flatten]] clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, NombreDado p_Propiedad)
 {
     if (!p_Propiedad.literal()) return nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
     const char* literal = p_Propiedad.texto().data();
@@ -283,16 +296,25 @@ clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjet
     const std::size_t lugar = ((direccion >> 3) ^ (direccion >> 11)) % Memoria::kLiterales & ~std::size_t{1};
     Memoria::PorLiteral* vistos = &m_memoria->literales[lugar];
     for (int i = 0; i < 2; ++i)
-        if (vistos[i].literal == literal && vistos[i].nombrada->propiedad.objeto() == p_strObjeto)
+        if (vistos[i].literal == literal && p_strObjeto.size() <= kNombreCorto &&
+            runtime::sameBytes(vistos[i].objeto, p_strObjeto))
             return *vistos[i].nombrada;
-    Nombrada& hallada = nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
+    return nombradaLiteralNueva(p_strObjeto, p_Propiedad.texto(), lugar);
+}
+
+[[gnu::noinline]] clsValidaciones::Nombrada& clsValidaciones::nombradaLiteralNueva(std::string_view p_strObjeto,
+                                                                                  std::string_view p_strLiteral,
+                                                                                  std::size_t p_Lugar)
+{
+    Memoria::PorLiteral* vistos = &m_memoria->literales[p_Lugar];
+    Nombrada& hallada = nombradaPorNombre(p_strObjeto, p_strLiteral);
     vistos[1] = vistos[0];
-    vistos[0] = {literal, &hallada};
+    vistos[0] = {p_strLiteral.data(), hallada.propiedad.objeto(), &hallada};
     return hallada;
 }
 
-clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p_strObjeto,
-                                                             std::string_view p_strPropiedad)
+[[gnu::noinline]] clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p_strObjeto,
+                                                                              std::string_view p_strPropiedad)
 {
     auto& nombradas = m_memoria->nombradas;
     auto hallada = nombradas.find(Memoria::Nombres(p_strObjeto, p_strPropiedad));
@@ -309,7 +331,9 @@ clsValidaciones::Nombrada& clsValidaciones::nombradaPorNombre(std::string_view p
     return *hallada->second;
 }
 
-clsValidaciones::Nombrada& clsValidaciones::retenida(Retencion p_Retencion, std::string_view p_strObjeto,
+// Its names are compared inline as nombrada compares them (flatten), the
+// finding by name left out of line.
+[[gnu::flatten]] clsValidaciones::Nombrada& clsValidaciones::retenida(Retencion p_Retencion, std::string_view p_strObjeto,
                                                     std::string_view p_strPropiedad)
 {
     Memoria::Retenidas& retenidas = m_memoria->retenidas[static_cast<std::size_t>(p_Retencion)];
@@ -320,7 +344,9 @@ clsValidaciones::Nombrada& clsValidaciones::retenida(Retencion p_Retencion, std:
         Nombrada* guardada = retenidas.nombradas[lugar];
         if (!guardada) continue;
         const objects::PropiedadObjeto& propiedad = guardada->propiedad;
-        if (propiedad.propiedad() == p_strPropiedad && propiedad.objeto() == p_strObjeto) {
+        if (p_strPropiedad.size() <= kNombreCorto && p_strObjeto.size() <= kNombreCorto &&
+            runtime::sameBytes(propiedad.propiedad(), p_strPropiedad) &&
+            runtime::sameBytes(propiedad.objeto(), p_strObjeto)) {
             retenidas.ultima = lugar;
             return *guardada;
         }

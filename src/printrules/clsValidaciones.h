@@ -252,6 +252,8 @@ private:
         bool m_literal = false;
     };
     Nombrada& nombrada(std::string_view p_strObjeto, NombreDado p_Propiedad);
+    // A literal not found in its place p_Lugar: found by name and put there.
+    Nombrada& nombradaLiteralNueva(std::string_view p_strObjeto, std::string_view p_strLiteral, std::size_t p_Lugar);
     // A property a rule is handed by name, not as a literal: each place of
     // the rules that reads one every record keeps the Nombradas it found in
     // a few slots of its own (a place is read with a property or a few, one

@@ -633,6 +633,57 @@ TEST_F(MemoriaTest, APropertyOfTwoEntitiesNamedAlikeIsReadFromEach)
 }
 
 
+// A property a rule names as a literal, read with entities whose names are
+// alike (of the same length, or long and differing only inside), each name
+// given in the same buffer as the one before: every read is of the entity
+// named now.
+TEST_F(MemoriaTest, ALiteralPropertyIsReadFromTheEntityNamedNowWhateverItsName)
+{
+    const std::string largo(36, 'L');
+    std::string largoOtro = largo;
+    largoOtro[18] = 'M';
+    // Each alias of LIBRO_COM's rows with the model and year that tell it apart.
+    const struct {
+        std::string objeto;
+        std::int32_t modelo;
+        std::int32_t ejercicio;
+    } alias[] = {{"OTRO__COM", 341, 2013}, {largo, 340, 2012}, {largoOtro, 341, 2012}};
+    const std::string ruta = (testsupport::tempRoot() / "ENTIDADES_ALIKE.MDB").string();
+    db::Database dtb;
+    db::Error error;
+    std::string sql = "ATTACH DATABASE '" + (testsupport::programFolder() / "TQ340R14.MDB").string() +
+                      "' AS ref; CREATE TABLE WV_OBJETOS AS SELECT * FROM ref.WV_OBJETOS;";
+    for (const auto& a : alias)
+        sql += " CREATE TABLE OTRA AS SELECT * FROM ref.WV_OBJETOS WHERE OBJETO = 'LIBRO_COM';"
+               " UPDATE OTRA SET OBJETO = '" + a.objeto + "'; INSERT INTO WV_OBJETOS SELECT * FROM OTRA; DROP TABLE OTRA;";
+    sql += " DETACH DATABASE ref;";
+    ASSERT_TRUE(dtb.create(ruta, error)) << error.description;
+    ASSERT_TRUE(dtb.executeNative(sql, error)) << error.description;
+    ASSERT_TRUE(m_Objetos.booCargarGestorObjetos(&dtb, "WV_OBJETOS"));
+    runtime::Collection instancias = colInstancias(strLibro("2", {}), "2");
+    for (const auto& a : alias) {
+        ASSERT_TRUE(prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(m_Objetos, a.objeto, instancias)) << a.objeto;
+        Asignar(instancias, a.objeto, "MODELO", runtime::Variant(a.modelo));
+        Asignar(instancias, a.objeto, "EJERCICIO", runtime::Variant(a.ejercicio));
+    }
+    const auto leer = [&](printrules::clsValidaciones& p_v, const std::string& p_strObjeto) {
+        runtime::Collection e;
+        return formateados(p_v.booValidarModeloEjercicio(instancias, e, p_strObjeto), e);
+    };
+    std::map<std::string, Strings> esperados{{"LIBRO_COM", leer(*nuevo(), "LIBRO_COM")}};
+    for (const auto& a : alias) esperados[a.objeto] = leer(*nuevo(), a.objeto);
+    std::set<Strings> distintos;
+    for (const auto& [nombre, hallazgos] : esperados) distintos.insert(hallazgos);
+    ASSERT_EQ(distintos.size(), esperados.size());
+    std::string objeto;
+    objeto.reserve(64);
+    for (const std::string& nombre : {std::string("LIBRO_COM"), largo, largoOtro, std::string("OTRO__COM"), largo,
+                                      std::string("LIBRO_COM"), largoOtro, largoOtro, std::string("OTRO__COM")}) {
+        objeto = nombre;
+        EXPECT_EQ(leer(*v, objeto), esperados[nombre]) << nombre;
+    }
+}
+
 // The number of an entity's list a record read is given within that record
 // only, as the dictionary gives it then; a record after the dictionary
 // changed gives the new one.
