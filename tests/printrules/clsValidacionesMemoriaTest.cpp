@@ -639,15 +639,17 @@ TEST_F(MemoriaTest, APropertyOfTwoEntitiesNamedAlikeIsReadFromEach)
 // named now.
 TEST_F(MemoriaTest, ALiteralPropertyIsReadFromTheEntityNamedNowWhateverItsName)
 {
-    const std::string largo(36, 'L');
+    const std::string largo(40, 'L');
     std::string largoOtro = largo;
-    largoOtro[18] = 'M';
-    // Each alias of LIBRO_COM's rows with the model and year that tell it apart.
-    const struct {
+    largoOtro[35] = 'M';
+    // Each alias of LIBRO_COM's rows with the model and year that tell it
+    // apart (0: the year of LIBRO_COM, which is the declarant's).
+    struct Alias {
         std::string objeto;
         std::int32_t modelo;
         std::int32_t ejercicio;
-    } alias[] = {{"OTRO__COM", 341, 2013}, {largo, 340, 2012}, {largoOtro, 341, 2012}};
+    };
+    std::vector<Alias> alias{{"OTRO__COM", 341, 0}, {largo, 340, 1999}, {largoOtro, 341, 1999}};
     const std::string ruta = (testsupport::tempRoot() / "ENTIDADES_ALIKE.MDB").string();
     db::Database dtb;
     db::Error error;
@@ -661,10 +663,11 @@ TEST_F(MemoriaTest, ALiteralPropertyIsReadFromTheEntityNamedNowWhateverItsName)
     ASSERT_TRUE(dtb.executeNative(sql, error)) << error.description;
     ASSERT_TRUE(m_Objetos.booCargarGestorObjetos(&dtb, "WV_OBJETOS"));
     runtime::Collection instancias = colInstancias(strLibro("2", {}), "2");
+    const runtime::Variant ejercicioComun = *instancias.find("LIBRO_COM")->collectionPtr()->find("EJERCICIO");
     for (const auto& a : alias) {
         ASSERT_TRUE(prelmo::FuncionesEspecialesObjetos::booAgregarObjeto(m_Objetos, a.objeto, instancias)) << a.objeto;
         Asignar(instancias, a.objeto, "MODELO", runtime::Variant(a.modelo));
-        Asignar(instancias, a.objeto, "EJERCICIO", runtime::Variant(a.ejercicio));
+        Asignar(instancias, a.objeto, "EJERCICIO", a.ejercicio ? runtime::Variant(a.ejercicio) : ejercicioComun);
     }
     const auto leer = [&](printrules::clsValidaciones& p_v, const std::string& p_strObjeto) {
         runtime::Collection e;
