@@ -286,7 +286,8 @@ constexpr std::size_t kNombreCorto = 32;
 // (flatten) without a library call. An entity's name is far shorter than
 // the words sameBytes compares before it calls memcmp; a longer one would
 // be found by name each time, as any literal out of its place is.
-[[gnu::flatten]] clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto, NombreDado p_Propiedad)
+[[gnu::flatten]] clsValidaciones::Nombrada& clsValidaciones::nombrada(std::string_view p_strObjeto,
+                                                                     NombreDado p_Propiedad)
 {
     if (!p_Propiedad.literal()) return nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
     const char* literal = p_Propiedad.texto().data();
@@ -333,8 +334,9 @@ constexpr std::size_t kNombreCorto = 32;
 
 // Its names are compared inline as nombrada compares them (flatten), the
 // finding by name left out of line.
-[[gnu::flatten]] clsValidaciones::Nombrada& clsValidaciones::retenida(Retencion p_Retencion, std::string_view p_strObjeto,
-                                                    std::string_view p_strPropiedad)
+[[gnu::flatten]] clsValidaciones::Nombrada& clsValidaciones::retenida(Retencion p_Retencion,
+                                                                     std::string_view p_strObjeto,
+                                                                     std::string_view p_strPropiedad)
 {
     Memoria::Retenidas& retenidas = m_memoria->retenidas[static_cast<std::size_t>(p_Retencion)];
     constexpr std::size_t kLugares = Memoria::Retenidas::kLugares;
