@@ -321,6 +321,7 @@ bool BookRecordStore::takeInto(std::vector<Column>& p_Columnas, const std::vecto
             } else if (item->tryGetCurrency(amount)) {
                 cell.stored = Stored::Amount;
                 cell.number = amount.raw();
+                cell.amountForm = db::Recordset::AmountForm::Raw;
             } else if (item->tryGetBoolean(flag)) {
                 cell.stored = Stored::Flag;
                 cell.number = flag ? 1 : 0;
@@ -517,22 +518,25 @@ void BookRecordStore::readWholes(const db::Recordset& p_rs, Row& p_Fila) const
 void BookRecordStore::readAmounts(const db::Recordset& p_rs, Row& p_Fila) const
 {
     db::Recordset::Stored kinds[kColumnsAtOnce];
-    std::int64_t raws[kColumnsAtOnce];
+    std::int64_t numbers[kColumnsAtOnce];
+    db::Recordset::AmountForm forms[kColumnsAtOnce];
     bool taken[kColumnsAtOnce];
     const std::size_t count = m_amountColumns.size();
     const bool together =
-        count <= kColumnsAtOnce && p_rs.storedAmounts(m_amountColumns.data(), count, kinds, raws, taken);
+        count <= kColumnsAtOnce && p_rs.storedAmounts(m_amountColumns.data(), count, kinds, numbers, forms, taken);
     for (std::size_t i = 0; i < count; ++i) {
         const int index = m_amountColumns[i];
         Row::Cell& cell = p_Fila.m_cells[static_cast<std::size_t>(index)];
         cell.unreadable = false;
         if (together) {
             cell.valid = taken[i];
-            cell.number = raws[i];
+            cell.number = numbers[i];
+            cell.amountForm = forms[i];
         } else {
             runtime::Currency amount;
             const db::Recordset::Stored stored = p_rs.storedAmount(index, amount, cell.valid);
             cell.number = cell.valid && stored != db::Recordset::Stored::Null ? amount.raw() : 0;
+            cell.amountForm = db::Recordset::AmountForm::Raw;
         }
         if (!cell.valid) keepStoredBytes(p_rs, index, p_Fila, cell);
     }
@@ -734,7 +738,7 @@ inline void BookRecordStore::putValue(Memory p_Tipo, const Row& p_Fila, const Ro
         p_Valor.setLong(static_cast<std::int32_t>(p_Celda.number));
         break;
     case Memory::Amount:
-        p_Valor.setCurrency(runtime::Currency::fromRaw(p_Celda.number));
+        p_Valor.setCurrency(db::Recordset::amountFrom(p_Celda.amountForm, p_Celda.number));
         break;
     case Memory::Flag:
         p_Valor.setBoolean(p_Celda.number != 0);

@@ -94,7 +94,7 @@ public:
     private:
         friend class BookRecordStore;
         struct Cell {
-            std::int64_t number = 0;  // a whole number, an amount's raw value, or a flag
+            std::int64_t number = 0;  // a whole number, an amount (as amountForm says), or a flag
             std::uint32_t textAt = 0;  // the text's place and size in m_texts
             std::uint32_t textSize = 0;
             bool read = true;   // a text that could be read
@@ -104,6 +104,9 @@ public:
             // What an insert stores: NULL, the text, a whole number, an
             // amount or a flag held in `number`, or another value (in m_values).
             enum class Stored : std::uint8_t { Null, Text, Whole, Amount, Flag, Value } stored = Stored::Null;
+            // A read amount as the recordset gave it: made into the amount
+            // where the row is put, on the putting thread.
+            db::Recordset::AmountForm amountForm = db::Recordset::AmountForm::Raw;
         };
         std::string_view text(const Cell& cell) const { return std::string_view(m_texts).substr(cell.textAt, cell.textSize); }
         void setText(Cell& cell, std::string_view text);

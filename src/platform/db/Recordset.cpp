@@ -3,6 +3,9 @@
 // converts the current row's values only when they are read.
 #include "platform/db/Recordset.h"
 
+#include <bit>
+#include <cmath>
+
 #include "platform/db/Connection.h"
 #include "platform/db/ValueConversion.h"
 #include "runtime/TextCase.h"
@@ -423,21 +426,27 @@ Recordset::Stored Recordset::stored(int index, std::string_view* bytes) const
 
 namespace {
 
+// Below 2^36 a whole number is a double exactly, and fromDouble gives it as
+// fromWhole does.
+constexpr std::int64_t kExactWholes = std::int64_t{1} << 36;
+
+bool withDecimals(FieldType type)
+{
+    return type == FieldType::Decimal || type == FieldType::Double || type == FieldType::Single;
+}
+
 // The amount columnVariant makes of a stored number of a field of a numeric
 // type with decimals or of currency, converted as toCurrency converts it:
 // false, with `out` not to be used, where the Variant's way is to be taken
 // (any other type, and an amount out of range).
 bool storedNumberAsCurrency(sqlite3_value* value, int kind, FieldType type, runtime::Currency& out)
 {
-    const bool decimals = type == FieldType::Decimal || type == FieldType::Double || type == FieldType::Single;
+    const bool decimals = withDecimals(type);
     if (!decimals && type != FieldType::Currency) return false;
     if (kind == SQLITE_FLOAT) return runtime::Currency::fromDouble(sqlite3_value_double(value), out);
     if (kind != SQLITE_INTEGER) return false;
-    // Below 2^36 a whole number is a double exactly, and fromDouble gives it
-    // as fromWhole does.
-    constexpr std::int64_t exact = std::int64_t{1} << 36;
     const std::int64_t whole = sqlite3_value_int64(value);
-    if (decimals && (whole <= -exact || whole >= exact))
+    if (decimals && (whole <= -kExactWholes || whole >= kExactWholes))
         return runtime::Currency::fromDouble(static_cast<double>(whole), out);
     return runtime::Currency::fromWhole(whole, out);
 }
@@ -529,19 +538,52 @@ bool Recordset::storedWholes(const int* indexes, std::size_t count, Stored* kind
     return true;
 }
 
-bool Recordset::storedAmounts(const int* indexes, std::size_t count, Stored* kinds, std::int64_t* raws,
-                              bool* taken) const
+// Below 2^36 storedNumberAsCurrency makes a whole number of either type
+// fromWhole, and a double fromDouble, neither of which can fail there.
+bool Recordset::storedAmounts(const int* indexes, std::size_t count, Stored* kinds, std::int64_t* numbers,
+                              AmountForm* forms, bool* taken) const
 {
     if (!hasFields(indexes, count)) return false;
     sqlite3_stmt* const stmt = m_handle->stmt.get();
     for (std::size_t i = 0; i < count; ++i) {
         const int index = indexes[i];
+        sqlite3_value* const value = sqlite3_column_value(stmt, index);
+        const FieldType type = m_types[static_cast<std::size_t>(index)];
+        const int kind = sqlite3_value_type(value);
+        if (withDecimals(type) || type == FieldType::Currency) {
+            if (kind == SQLITE_INTEGER) {
+                const std::int64_t whole = sqlite3_value_int64(value);
+                if (whole > -kExactWholes && whole < kExactWholes) {
+                    kinds[i] = Stored::Whole;
+                    numbers[i] = whole;
+                    forms[i] = AmountForm::Whole;
+                    taken[i] = true;
+                    continue;
+                }
+            } else if (kind == SQLITE_FLOAT) {
+                const double real = sqlite3_value_double(value);
+                if (std::fabs(real) < static_cast<double>(kExactWholes)) {
+                    kinds[i] = Stored::Real;
+                    numbers[i] = std::bit_cast<std::int64_t>(real);
+                    forms[i] = AmountForm::Real;
+                    taken[i] = true;
+                    continue;
+                }
+            }
+        }
         runtime::Currency amount;
-        kinds[i] = amountOf(*this, index, sqlite3_column_value(stmt, index), m_types[static_cast<std::size_t>(index)],
-                            amount, taken[i]);
-        raws[i] = taken[i] && kinds[i] != Stored::Null ? amount.raw() : 0;
+        kinds[i] = amountOf(*this, index, value, type, amount, taken[i]);
+        numbers[i] = taken[i] && kinds[i] != Stored::Null ? amount.raw() : 0;
+        forms[i] = AmountForm::Raw;
     }
     return true;
+}
+
+runtime::Currency Recordset::realAmount(std::int64_t bits)
+{
+    runtime::Currency amount;
+    runtime::Currency::fromDouble(std::bit_cast<double>(bits), amount);
+    return amount;
 }
 
 bool Recordset::int64(int index, std::int64_t& out) const

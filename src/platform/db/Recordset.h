@@ -125,11 +125,25 @@ public:
     // The same for `count` fields of a forward-only recordset's row, each
     // answer at the field's place in the arrays: for a row read field after
     // field, without the checks of each call. An amount comes as its raw
-    // value (Currency::raw), 0 for NULL and where it is not taken. False,
-    // with nothing read, for a snapshot or where the single reads would find
-    // no row or no field.
+    // value (Currency::raw), 0 for NULL and where it is not taken, except
+    // the usual stored amount, which comes as it is stored (see AmountForm).
+    // False, with nothing read, for a snapshot or where the single reads
+    // would find no row or no field.
     bool storedWholes(const int* indexes, std::size_t count, Stored* kinds, std::int64_t* out) const;
-    bool storedAmounts(const int* indexes, std::size_t count, Stored* kinds, std::int64_t* raws, bool* taken) const;
+    // How storedAmounts gives an amount: its raw value, or, for a whole
+    // number or a double below 2^36 stored in a field of decimals or of
+    // currency, that number (the double's bits), which always converts. The
+    // reading thread then only copies it, and the conversion, the same as
+    // storedAmount's, is left to whoever uses the amount (amountFrom).
+    enum class AmountForm : std::uint8_t { Raw, Whole, Real };
+    bool storedAmounts(const int* indexes, std::size_t count, Stored* kinds, std::int64_t* numbers,
+                       AmountForm* forms, bool* taken) const;
+    static runtime::Currency amountFrom(AmountForm form, std::int64_t number)
+    {
+        if (form == AmountForm::Raw) return runtime::Currency::fromRaw(number);
+        if (form == AmountForm::Whole) return runtime::Currency::fromRaw(number * runtime::Currency::Scale);
+        return realAmount(number);
+    }
 
 private:
     friend class Database;
@@ -145,6 +159,8 @@ private:
     // A forward-only recordset's row and every one of the fields: what the
     // reads of many fields in one call check once.
     bool hasFields(const int* indexes, std::size_t count) const;
+    // amountFrom of a double's bits.
+    static runtime::Currency realAmount(std::int64_t bits);
 
     std::shared_ptr<detail::StatementHandle> m_handle;
     RecordsetType m_type = RecordsetType::Snapshot;

@@ -401,11 +401,12 @@ TEST_F(DatabaseTest, ReadsOfManyFieldsAtOnceAreTheReadsOneByOne)
         int row = 0;
         for (; !rs.isEOF(); rs.moveNext(error), ++row) {
             Recordset::Stored kinds[4], amountKinds[4];
-            std::int64_t wholes[4] = {}, raws[4] = {};
+            std::int64_t wholes[4] = {}, numbers[4] = {};
+            Recordset::AmountForm forms[4] = {};
             bool taken[4] = {};
             std::string_view views[4];
             ASSERT_EQ(rs.storedWholes(order, 4, kinds, wholes), forwardOnly) << "row " << row + 1;
-            ASSERT_EQ(rs.storedAmounts(order, 4, amountKinds, raws, taken), forwardOnly) << "row " << row + 1;
+            ASSERT_EQ(rs.storedAmounts(order, 4, amountKinds, numbers, forms, taken), forwardOnly) << "row " << row + 1;
             if (!forwardOnly) {
                 EXPECT_FALSE(rs.textViews(order, 4, views)) << "row " << row + 1;
                 continue;
@@ -420,7 +421,9 @@ TEST_F(DatabaseTest, ReadsOfManyFieldsAtOnceAreTheReadsOneByOne)
                 const Recordset::Stored kind = rs.storedAmount(order[i], amount, amountTaken);
                 EXPECT_EQ(amountKinds[i], kind) << where;
                 EXPECT_EQ(taken[i], amountTaken) << where;
-                EXPECT_EQ(raws[i], amountTaken && kind != Recordset::Stored::Null ? amount.raw() : 0) << where;
+                EXPECT_EQ(Recordset::amountFrom(forms[i], numbers[i]).raw(),
+                          amountTaken && kind != Recordset::Stored::Null ? amount.raw() : 0)
+                    << where;
             }
             // The views last: viewing bytes as a text makes them one.
             ASSERT_TRUE(rs.textViews(order, 4, views)) << "row " << row + 1;
@@ -431,7 +434,7 @@ TEST_F(DatabaseTest, ReadsOfManyFieldsAtOnceAreTheReadsOneByOne)
             }
             const int outside[] = {0, 4};
             EXPECT_FALSE(rs.storedWholes(outside, 2, kinds, wholes)) << "row " << row + 1;
-            EXPECT_FALSE(rs.storedAmounts(outside, 2, amountKinds, raws, taken)) << "row " << row + 1;
+            EXPECT_FALSE(rs.storedAmounts(outside, 2, amountKinds, numbers, forms, taken)) << "row " << row + 1;
             EXPECT_FALSE(rs.textViews(outside, 2, views)) << "row " << row + 1;
         }
         EXPECT_EQ(row, 5);
@@ -440,9 +443,76 @@ TEST_F(DatabaseTest, ReadsOfManyFieldsAtOnceAreTheReadsOneByOne)
         bool amountTaken = false;
         std::string_view view;
         EXPECT_FALSE(rs.storedWholes(order, 1, &kind, &whole));
-        EXPECT_FALSE(rs.storedAmounts(order, 1, &kind, &whole, &amountTaken));
+        Recordset::AmountForm form;
+        EXPECT_FALSE(rs.storedAmounts(order, 1, &kind, &whole, &form, &amountTaken));
         EXPECT_FALSE(rs.textViews(order, 1, &view));
     }
+}
+
+TEST_F(DatabaseTest, AmountsReadManyAtOnceConvertAsTheSingleRead)
+{
+    // Stored numbers on either side of 2^36, below which the reads of many
+    // amounts at once leave a number as it is stored, each in a field of
+    // decimals and one of currency: made into amounts afterwards, they are
+    // what the single read gives, here written out by hand (a double that
+    // is no number of four decimals rounds as written).
+    const struct {
+        const char* stored;
+        bool taken;
+        std::int64_t raw;
+    } cases[] = {
+        {"0", true, 0},
+        {"12.5", true, 125000},
+        {"-0.01", true, -100},
+        {"-0.0001", true, -1},
+        {"0.000004", true, 0},
+        {"1234.56785", true, 12345679},
+        {"68719476735", true, 687194767350000},
+        {"68719476736", true, 687194767360000},
+        {"-68719476736", true, -687194767360000},
+        {"68719476735.5", true, 687194767355000},
+        {"-68719476735.5", true, -687194767355000},
+        {"922337203685477", true, 9223372036854770000},
+        {"922337203685478", false, 0},
+        {"1e300", false, 0},
+        {"'doce'", false, 0},
+        {"NULL", true, 0},
+    };
+    Error error;
+    ASSERT_TRUE(database.executeNative("CREATE TABLE MONTOS (N INTEGER, A NUMERIC, C CURRENCY)", error))
+        << error.description;
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string values = std::to_string(++n) + ", " + c.stored + ", " + c.stored;
+        ASSERT_TRUE(database.executeNative("INSERT INTO MONTOS VALUES (" + values + ")", error)) << error.description;
+    }
+    Recordset rs;
+    ASSERT_TRUE(database.openRecordset("SELECT A, C FROM MONTOS ORDER BY N", rs, error, RecordsetType::ForwardOnly));
+    const int fields[] = {0, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_FALSE(rs.isEOF());
+        Recordset::Stored kinds[2];
+        std::int64_t numbers[2] = {};
+        Recordset::AmountForm forms[2] = {};
+        bool taken[2] = {};
+        ASSERT_TRUE(rs.storedAmounts(fields, 2, kinds, numbers, forms, taken));
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i == 0 ? "decimals" : "currency");
+            runtime::Currency single;
+            bool singleTaken = false;
+            EXPECT_EQ(kinds[i], rs.storedAmount(fields[i], single, singleTaken));
+            EXPECT_EQ(taken[i], singleTaken);
+            EXPECT_EQ(taken[i], c.taken);
+            if (!c.taken) continue;
+            EXPECT_EQ(Recordset::amountFrom(forms[i], numbers[i]).raw(), c.raw);
+            if (kinds[i] != Recordset::Stored::Null) {
+                EXPECT_EQ(single.raw(), c.raw);
+            }
+        }
+        rs.moveNext(error);
+    }
+    EXPECT_TRUE(rs.isEOF());
 }
 
 TEST_F(DatabaseTest, ForwardOnlyTextReadsGiveEveryStoredKindAsSqliteSpellsIt)
