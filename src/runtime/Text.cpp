@@ -55,7 +55,7 @@ void toUpperInPlace(std::string& text)
 
 // ---- Blanks ----------------------------------------------------------------
 
-std::string_view trimView(std::string_view text)
+std::string_view trimBlanksAtEnds(std::string_view text)
 {
     // Runs of blanks a word at a time: the fields of fixed-width records
     // end in them, and a blank field is nothing else.

@@ -14,8 +14,16 @@ namespace runtime {
 
 // ---- Blanks ----------------------------------------------------------------
 
+// The blanks' own trimming, for a text with a blank at either end.
+std::string_view trimBlanksAtEnds(std::string_view text);
 // Without leading and trailing spaces (only the space character, as Trim).
-std::string_view trimView(std::string_view text);
+// Numbers, amounts and dates fill their fields with digits, so most texts
+// have none at either end and are given back without a call.
+inline std::string_view trimView(std::string_view text)
+{
+    if (!text.empty() && text.front() != ' ' && text.back() != ' ') return text;
+    return trimBlanksAtEnds(text);
+}
 std::string trim(std::string_view text);
 // Without leading and trailing spaces and tabs, as number texts and INI
 // values are read.

@@ -167,23 +167,10 @@ std::string strNormalizarPeriodo(const std::string& p_strPeriodo, db::Database* 
     return resultado;
 }
 
-namespace {
-
-// A field's text without its leading and trailing blanks, as trimView
-// leaves it. Numbers, amounts and dates fill their fields with digits, so
-// most texts have none at either end and go without the call.
-inline std::string_view withoutBlanks(std::string_view p_strTexto)
-{
-    if (!p_strTexto.empty() && p_strTexto.front() != ' ' && p_strTexto.back() != ' ') return p_strTexto;
-    return runtime::trimView(p_strTexto);
-}
-
-}  // namespace
-
 std::int32_t lngValorLNG(std::string_view p_strTexto)
 {
     // The number at the start of the text, as the system's Val reads it.
-    const std::string_view texto = withoutBlanks(p_strTexto);
+    const std::string_view texto = runtime::trimView(p_strTexto);
     // Up to nine digits alone, as the file's counters and codes come, are
     // read as they stand: the value is the same whole number.
     if (!texto.empty() && texto.size() <= 9) {
@@ -217,7 +204,7 @@ std::int32_t lngValorLNG(std::string_view p_strTexto)
 runtime::Currency curValorCUR(std::string_view p_strTexto)
 {
     // Digits alone, as nearly every amount is, are read as they stand.
-    if (runtime::Currency importe; runtime::Currency::fromHundredthsDigits(withoutBlanks(p_strTexto), importe))
+    if (runtime::Currency importe; runtime::Currency::fromHundredthsDigits(runtime::trimView(p_strTexto), importe))
         return importe;
     const std::string texto = runtime::trim(p_strTexto);
     runtime::Currency resultado;
@@ -340,7 +327,7 @@ void PlanAsignacion::Asignar(const runtime::Collection& p_colMAC, runtime::Colle
                     destino->setLong(lngValorLNG(*texto));
                     continue;
                 }
-                const std::string_view recortado = withoutBlanks(*texto);
+                const std::string_view recortado = runtime::trimView(*texto);
                 runtime::Currency importe;
                 if (campo.letra == 'C' && runtime::Currency::fromHundredthsDigits(recortado, importe)) {
                     destino->setCurrency(importe);
