@@ -518,6 +518,28 @@ std::string clsValidaciones::strTexto(const runtime::Collection& p_colDatos, Nom
     return valor;
 }
 
+std::string_view clsValidaciones::verTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                                          NombreDado p_Propiedad, Copias& p_Copias)
+{
+    return verTexto(p_colDatos, nombrada(p_strObjeto, p_Propiedad), p_Copias);
+}
+
+std::string_view clsValidaciones::verTexto(const runtime::Collection& p_colDatos, Nombrada& nombre,
+                                          Copias& p_Copias)
+{
+    if (objects::RecordPlan* plan = planDelRegistro(p_colDatos, nombre)) {
+        if (const std::string* guardado = plan->heldText(nombre.orden)) return *guardado;
+        std::string& copia = p_Copias.nueva();
+        plan->read(nombre.orden, copia);
+        return copia;
+    }
+    const runtime::Collection& objeto = instancia(p_colDatos, nombre);
+    if (const std::string* guardado = clsGestorObjetos->textoGuardado(nombre.propiedad, objeto)) return *guardado;
+    std::string& copia = p_Copias.nueva();
+    clsGestorObjetos->RecuperarValor(nombre.propiedad, copia, objeto);
+    return copia;
+}
+
 template <class Usar>
 auto clsValidaciones::conTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                                NombreDado p_Propiedad, Usar&& p_Usar)

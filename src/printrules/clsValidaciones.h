@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -155,8 +156,8 @@ public:
     bool booTipoImpositivo(runtime::Currency p_curCuota, runtime::Currency p_curBase, runtime::Currency p_curTipo,
                            runtime::Currency p_curMargen);
     bool booValidarImporteFacturaEspecial(runtime::Currency p_curTotal, runtime::Currency p_curBase,
-                                          runtime::Currency p_curCuota, const std::string& p_strSignoTotal,
-                                          const std::string& p_strSignoBase, const std::string& p_strSignoCuota,
+                                          runtime::Currency p_curCuota, std::string_view p_strSignoTotal,
+                                          std::string_view p_strSignoBase, std::string_view p_strSignoCuota,
                                           runtime::Collection& p_colErrores);
     bool booValidarImportesLibro(const std::string& p_strObjeto, const runtime::Collection& p_colDatos,
                                  runtime::Collection& p_colErrores);
@@ -355,8 +356,19 @@ private:
     const runtime::Collection& instancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     const runtime::Collection& instanciaRecordada(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     static const runtime::Collection& buscarInstancia(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    // The texts a rule read for looking at them that the record's instance
+    // does not hold as they read (rare once the first records are through):
+    // each stays where it was put while the rule keeps this.
+    class Copias {
+    public:
+        std::string& nueva() { return m_Textos.emplace_back(); }
+
+    private:
+        std::list<std::string> m_Textos;  // no room taken until a text is put
+    };
     // The reads below through a Nombrada in hand.
     std::string strTexto(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
+    std::string_view verTexto(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada, Copias& p_Copias);
     std::int32_t lngEntero(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     runtime::Currency curImporte(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
     bool booEnBlanco(const runtime::Collection& p_colDatos, Nombrada& p_Nombrada);
@@ -367,6 +379,12 @@ private:
     static runtime::Collection& instanciaEscribible(runtime::Collection& p_colDatos, std::string_view p_strObjeto);
     std::string strTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
                          NombreDado p_Propiedad);
+    // strTexto's text for a rule that only looks at it: a view of the text
+    // where the record's instance holds it, else of its copy in p_Copias. It
+    // lasts while the instance is not written and p_Copias stands: a rule
+    // keeps it no longer than its own check of the record.
+    std::string_view verTexto(const runtime::Collection& p_colDatos, std::string_view p_strObjeto,
+                              NombreDado p_Propiedad, Copias& p_Copias);
     // What the rules make of strTexto's text most often: the text trimmed and
     // in capitals (the few keys a rule compares so; the others are compared as
     // read), the text trimmed, whether it is blank. The text is read where the

@@ -54,9 +54,10 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarCamposCriterioCaja", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
         const CamposCaja& campos = p_strObjeto == "LIBRO_REC" ? kPago : kCobro;
-        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
         const runtime::Currency total = curImporte(p_colDatos, "LIBRO_COM", "IMP_FACTURA");
         std::string periodo;
         booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
@@ -65,8 +66,8 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
         };
         const std::int32_t fecha = lngEntero(p_colDatos, campo(campos.fecha));
         const runtime::Currency importe = curImporte(p_colDatos, campo(campos.importe));
-        const std::string codigoMedio = strTexto(p_colDatos, campo(campos.codigoMedio));
-        const std::string medio = strTexto(p_colDatos, campo(campos.medio));
+        const std::string_view codigoMedio = verTexto(p_colDatos, campo(campos.codigoMedio), copias);
+        const std::string_view medio = verTexto(p_colDatos, campo(campos.medio), copias);
         const std::string texto = strTextoEntero(fecha);
         const std::string calendario = strFechaCalendario(texto);
         const bool hayFecha = fecha != 0;
@@ -87,7 +88,7 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
                 booXUQ())
                 hayMedio = false;
             if (hayImporte || hayFecha || hayCodigo || hayMedio)
-                grave("764", " - " + strDescripcion("LIBRO_COM", "CLAVE_OPER", idioma) + ": " + clave);
+                grave("764", " - " + strDescripcion("LIBRO_COM", "CLAVE_OPER", idioma) + ": " + std::string(clave));
             return;
         }
         if ((hayImporte || hayCodigo || hayMedio) && !hayFecha) grave("095", descripcion(campos.fecha));

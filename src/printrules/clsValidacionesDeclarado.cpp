@@ -21,16 +21,17 @@ bool clsValidaciones::booValidarRegistroLibro(runtime::Collection& p_colDatos, r
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Registro Libro", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
         const std::string objeto = "LIBRO_COM";
         const std::string declarante = strRecortado(p_colDatos, objeto, "NIF_DECLARANTE");
         const std::string declarado = strRecortado(p_colDatos, objeto, "NIF_DECLARADO");
         const std::string representante = strRecortado(p_colDatos, objeto, "NIF_REPR");
         const std::string libro = strClaveMayusculas(p_colDatos, objeto, "CLAVE_LIBRO");
-        const std::string operacion = strTexto(p_colDatos, objeto, "CLAVE_OPER");
-        const std::string residencia = strTexto(p_colDatos, objeto, "CLAVE_PAIS_RESID");
+        const std::string_view operacion = verTexto(p_colDatos, objeto, "CLAVE_OPER", copias);
+        const std::string_view residencia = verTexto(p_colDatos, objeto, "CLAVE_PAIS_RESID", copias);
         const std::string pais = strRecortado(p_colDatos, objeto, "COD_PAIS");
-        const std::string idFiscalLeido = strTexto(p_colDatos, objeto, "NUM_ID_FISCAL");
+        const std::string_view idFiscalLeido = verTexto(p_colDatos, objeto, "NUM_ID_FISCAL", copias);
         const std::string idFiscal = runtime::trim(idFiscalLeido);
         const auto hallazgo = [&](const char* p_strCodigo) {
             Hallazgo(p_colErrores, idioma, p_strCodigo, "GRV");

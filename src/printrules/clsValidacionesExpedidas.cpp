@@ -19,15 +19,15 @@ using runtime::isOneOf;
 namespace {
 
 // A leased property.
-bool booClaveArrendamiento(const std::string& p_strClave) { return isOneOf(p_strClave, {"R", "8"}); }
+bool booClaveArrendamiento(std::string_view p_strClave) { return isOneOf(p_strClave, {"R", "8"}); }
 
 // The cash amount in units: the data file's hundredths, or the decimal text
 // the amounts of a loaded record are turned into.
-runtime::Currency curImporteMetalico(const std::string& p_strTexto)
+runtime::Currency curImporteMetalico(std::string_view p_strTexto)
 {
     runtime::Currency importe;
     runtime::Error error;
-    if (p_strTexto.find('.') != std::string::npos)
+    if (p_strTexto.find('.') != std::string_view::npos)
         platform::check(runtime::Currency::fromText(p_strTexto, importe, &error), error);
     else if (!booImporteFIC(p_strTexto, importe))
         platform::raiseFailure(runtime::err::TypeMismatch);
@@ -77,10 +77,11 @@ bool clsValidaciones::booValidarSituacionInmueble(const std::string& p_strObjeto
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarSituacionInmueble", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
         const std::int32_t situacion =
             lngEntero(p_colDatos, retenida(Retencion::Situacion, p_strObjeto, p_strPropiedad));
-        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
         if (booClaveArrendamiento(clave)) {
             if (situacion == 0) {
                 Hallazgo(p_colErrores, idioma, "737", "GRV");
@@ -101,10 +102,11 @@ bool clsValidaciones::booValidarReferenciaCatastral(const std::string& p_strObje
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarReferenciaCatastral", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
-        const std::string referencia =
-            strTexto(p_colDatos, retenida(Retencion::Referencia, p_strObjeto, p_strPropiedad));
-        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string_view referencia =
+            verTexto(p_colDatos, retenida(Retencion::Referencia, p_strObjeto, p_strPropiedad), copias);
+        const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
         const std::int32_t situacion = lngEntero(p_colDatos, p_strObjeto, "EXP_SITUACION");
         if (booClaveArrendamiento(clave) && (situacion == 1 || situacion == 2) && runtime::isBlank(referencia)) {
             Hallazgo(p_colErrores, idioma, "739", "GRV");
@@ -131,8 +133,9 @@ bool clsValidaciones::booValidarImporteMetalico(const std::string& p_strObjeto, 
         if (p_Especial) metalico = p_Especial->metalico;
         else CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
         const std::string idioma = strIdioma();
-        const runtime::Currency importe =
-            curImporteMetalico(strTexto(p_colDatos, retenida(Retencion::Metalico, p_strObjeto, p_strPropiedad)));
+        Copias copias;
+        const runtime::Currency importe = curImporteMetalico(
+            verTexto(p_colDatos, retenida(Retencion::Metalico, p_strObjeto, p_strPropiedad), copias));
         const std::int32_t ejercicio = lngEntero(p_colDatos, p_strObjeto, "EXP_EJ_METALICO");
         // Cash of the fiscal year is declared only above 6,000.
         if (ejercicio == kEjercicio && !importe.isZero() && importe <= runtime::Currency::fromRaw(6000 * 10000)) {

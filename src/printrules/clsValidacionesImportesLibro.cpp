@@ -46,7 +46,7 @@ bool booDentro(Currency p_curValor, Currency p_curCentro, Currency p_curMargen)
 }
 
 // A key that gives its quota through a summary of tickets, or none.
-bool booClaveSinCuota(const std::string& p_strClave) { return isOneOf(p_strClave, {"B", "J", "5"}); }
+bool booClaveSinCuota(std::string_view p_strClave) { return isOneOf(p_strClave, {"B", "J", "5"}); }
 
 }  // namespace
 
@@ -94,9 +94,9 @@ bool clsValidaciones::booTipoImpositivo(Currency p_curCuota, Currency p_curBase,
 }
 
 bool clsValidaciones::booValidarImporteFacturaEspecial(Currency p_curTotal, Currency p_curBase, Currency p_curCuota,
-                                                       const std::string& p_strSignoTotal,
-                                                       const std::string& p_strSignoBase,
-                                                       const std::string& p_strSignoCuota,
+                                                       std::string_view p_strSignoTotal,
+                                                       std::string_view p_strSignoBase,
+                                                       std::string_view p_strSignoCuota,
                                                        runtime::Collection& p_colErrores)
 {
     bool ok = true;
@@ -124,18 +124,19 @@ bool clsValidaciones::booValidarImportesLibro(const std::string& p_strObjeto, co
         if (std::string_view(p_strTipo) == "GRV") grave = true;
     };
     const bool hecho = platform::guarded("booValidarImportesLibro", [&] {
+        Copias copias;
         idioma = strIdioma();
-        const std::string signoBase = strTexto(p_colDatos, p_strObjeto, "SIGNO_BASE_IMPONIBLE");
+        const std::string_view signoBase = verTexto(p_colDatos, p_strObjeto, "SIGNO_BASE_IMPONIBLE", copias);
         const Currency base = curImporte(p_colDatos, p_strObjeto, "BASE_IMPONIBLE");
-        const std::string signoCuota = strTexto(p_colDatos, p_strObjeto, "SIGNO_CUOTA_IMPUESTO");
+        const std::string_view signoCuota = verTexto(p_colDatos, p_strObjeto, "SIGNO_CUOTA_IMPUESTO", copias);
         const Currency cuota = curImporte(p_colDatos, p_strObjeto, "CUOTA_IMPUESTO");
-        const std::string signoTotal = strTexto(p_colDatos, p_strObjeto, "SIGNO_IMP_FACTURA");
+        const std::string_view signoTotal = verTexto(p_colDatos, p_strObjeto, "SIGNO_IMP_FACTURA", copias);
         const Currency total = curImporte(p_colDatos, p_strObjeto, "IMP_FACTURA");
-        const std::string signoCoste = strTexto(p_colDatos, p_strObjeto, "SIGNO_BASE_IMP_COSTE");
+        const std::string_view signoCoste = verTexto(p_colDatos, p_strObjeto, "SIGNO_BASE_IMP_COSTE", copias);
         const Currency coste = curImporte(p_colDatos, p_strObjeto, "BASE_IMP_COSTE");
-        const std::string libro = strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
+        const std::string_view libro = verTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO", copias);
         const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, "TIPO_IMPOS");
-        const std::string clave = strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER");
+        const std::string_view clave = verTexto(p_colDatos, p_strObjeto, "CLAVE_OPER", copias);
         const bool expedidas = isOneOf(libro, {"E", "F"});
         const bool recibidas = isOneOf(libro, {"R", "S"});
         std::string tipoIntracomunitario, marca;
@@ -143,7 +144,7 @@ bool clsValidaciones::booValidarImportesLibro(const std::string& p_strObjeto, co
         if (libro == "U") tipoIntracomunitario = runtime::toUpper(strTexto(p_colDatos, "LIBRO_INT", "INT_TIPO_OPER"));
         if (expedidas) {
             recargo = curImporte(p_colDatos, "LIBRO_EXP", "EXP_CUOTA_RECARGO");
-            const std::string medio = strTexto(p_colDatos, "LIBRO_EXP", "EXP_MEDIO");
+            const std::string_view medio = verTexto(p_colDatos, "LIBRO_EXP", "EXP_MEDIO", copias);
             if (!medio.empty()) marca = medio.substr(medio.size() - 1);
         } else if (recibidas) {
             deducible = curImporte(p_colDatos, "LIBRO_REC", "REC_CUOTA_DEDUCIBLE");
@@ -285,13 +286,14 @@ bool clsValidaciones::booValidarCuotaRecargoEquivalencia(const std::string& p_st
     Currency cuota;
     bool antesDeCuota = true;
     const bool hecho = platform::guarded("booValidarCuotaRecargoEquivalencia", [&] {
+        Copias copias;
         idioma = strIdioma();
         cuota = curImporte(p_colDatos, retenida(Retencion::CuotaRecargo, p_strObjeto, p_strPropiedad));
-        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
         const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, "EXP_TIPO_RECARGO");
-        const std::string signoCuota = strTexto(p_colDatos, p_strObjeto, "SIGNO_EXP_CUOTA_RECARGO");
+        const std::string_view signoCuota = verTexto(p_colDatos, p_strObjeto, "SIGNO_EXP_CUOTA_RECARGO", copias);
         const Currency base = curImporte(p_colDatos, "LIBRO_COM", "BASE_IMPONIBLE");
-        const std::string signoBase = strTexto(p_colDatos, "LIBRO_COM", "SIGNO_BASE_IMPONIBLE");
+        const std::string_view signoBase = verTexto(p_colDatos, "LIBRO_COM", "SIGNO_BASE_IMPONIBLE", copias);
 
         if (booClaveSinCuota(clave)) {
             antesDeCuota = false;

@@ -22,14 +22,15 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNumFactRegInt", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
         Nombrada& propiedad = retenida(Retencion::Numeracion, p_strObjeto, p_strPropiedad);
         const bool texto = runtime::equalsTrimUpper(strTipoDato(propiedad), "TEXTO");
-        std::string valorTexto;
+        std::string_view valorTexto;
         std::int32_t valor = 0;
-        if (texto) valorTexto = strTexto(p_colDatos, propiedad);
+        if (texto) valorTexto = verTexto(p_colDatos, propiedad, copias);
         else valor = lngEntero(p_colDatos, propiedad);
-        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
         const bool listada = !clave.empty() && p_strClaves.find(clave) != std::string::npos;
 
         const char* codigo = nullptr;
@@ -41,7 +42,7 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
             }
         } else if (p_strPropiedad == "REC_NUM_FACTURAS") {
             // The received book writes its count in eighteen digits.
-            if (valorTexto.size() < 18 || !QLG_STR::booTodoDigitos(valorTexto)) {
+            if (valorTexto.size() < 18 || !QLG_STR::booTodoDigitos(std::string(valorTexto))) {
                 Hallazgo(p_colErrores, idioma, "662", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
                 ok = false;
                 return;
@@ -49,7 +50,7 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
             const double numero = regional::Val(valorTexto);
             if (listada ? numero < 2 : numero != 1) {
                 codigo = listada ? "654" : "655";
-                extra = ": " + valorTexto;
+                extra = ": " + std::string(valorTexto);
             }
         } else if (isOneOf(p_strPropiedad, {"EXP_DESGLOSE", "REC_DESGLOSE"})) {
             if (listada ? valor < 2 : valor != 1) {
@@ -58,10 +59,11 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
             }
         } else if (isOneOf(p_strPropiedad, {"EXP_INTERVALO_ID_PRIM", "REC_INTERVALO_ID_PRIM"})) {
             const std::string primero = runtime::trim(valorTexto);
-            const std::string ultimo = runtime::trim(strTexto(
+            const std::string ultimo = runtime::trim(verTexto(
                 p_colDatos, retenida(Retencion::UltimaFactura, p_strObjeto,
                                      p_strPropiedad == "EXP_INTERVALO_ID_PRIM" ? "EXP_INTERVALO_ID_ULT"
-                                                                               : "REC_INTERVALO_ID_ULT")));
+                                                                               : "REC_INTERVALO_ID_ULT"),
+                copias));
             const bool sinIntervalo = (primero + ultimo).empty();
             if (listada && sinIntervalo) codigo = "658";
             else if (!listada && !sinIntervalo) {
@@ -79,16 +81,18 @@ bool clsValidaciones::booValidarIdAcumulacion(const std::string& p_strObjeto, co
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarIdAcumulacion", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
-        const std::string valor = strTexto(p_colDatos, retenida(Retencion::Acumulacion, p_strObjeto, p_strPropiedad));
-        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string_view valor =
+            verTexto(p_colDatos, retenida(Retencion::Acumulacion, p_strObjeto, p_strPropiedad), copias);
+        const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
         if (isOneOf(clave, {"D", "3"})) {
             if (runtime::isBlank(valor)) {
                 Hallazgo(p_colErrores, idioma, "671", "GRV");
                 ok = false;
             }
         } else if (!runtime::isBlank(valor)) {
-            Hallazgo(p_colErrores, idioma, "672", "AVI", ": " + valor);
+            Hallazgo(p_colErrores, idioma, "672", "AVI", ": " + std::string(valor));
         }
     });
     return hecho && ok;

@@ -29,12 +29,13 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarFechaOperacion", [&] {
+        Copias copias;
         if (p_Especial ? p_Especial->registro : booEsRegistroEspecial(p_colDatos)) return;
         const std::string idioma = strIdioma();
         const std::int32_t lngOperacion =
             lngEntero(p_colDatos, retenida(Retencion::Operacion, p_strObjeto, p_strPropiedad));
         const std::int32_t lngExpedicion = lngEntero(p_colDatos, p_strObjeto, "FECHA_EXPED");
-        const std::string clave = strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER");
+        const std::string_view clave = verTexto(p_colDatos, p_strObjeto, "CLAVE_OPER", copias);
         const std::string libro = strClaveMayusculas(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
         const std::int32_t cobroPago = lngFechaCobroPago(p_colDatos, libro);
         std::string periodo;
@@ -128,10 +129,12 @@ bool clsValidaciones::booValidarOperacion(const std::string& p_strObjeto, const 
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarOperacion", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
-        const std::string valor = strTexto(p_colDatos, retenida(Retencion::Operacion, p_strObjeto, p_strPropiedad));
+        const std::string_view valor =
+            verTexto(p_colDatos, retenida(Retencion::Operacion, p_strObjeto, p_strPropiedad), copias);
         const std::string clave = runtime::toUpper(valor);
-        const std::string libro = runtime::toUpper(strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO"));
+        const std::string libro = runtime::toUpper(verTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO", copias));
         const std::string residencia = strRecortado(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID");
         const bool enBlanco = runtime::isBlank(valor);
         if (libro == "U") {

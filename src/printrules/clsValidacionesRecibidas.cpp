@@ -57,11 +57,12 @@ bool clsValidaciones::booValidarCuotaDeducible(const std::string& p_strObjeto, c
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarCuotaDeducible", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
         const Currency deducible = curImporte(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
-        const std::string signo = strTexto(p_colDatos, p_strObjeto, "SIGNO_REC_CUOTA_DEDUCIBLE");
+        const std::string_view signo = verTexto(p_colDatos, p_strObjeto, "SIGNO_REC_CUOTA_DEDUCIBLE", copias);
         const Currency cuota = curImporte(p_colDatos, "LIBRO_COM", "CUOTA_IMPUESTO");
-        const std::string signoCuota = strTexto(p_colDatos, "LIBRO_COM", "SIGNO_CUOTA_IMPUESTO");
+        const std::string_view signoCuota = verTexto(p_colDatos, "LIBRO_COM", "SIGNO_CUOTA_IMPUESTO", copias);
         const std::string clave = strClaveMayusculas(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
         if (deducible.isZero()) return;
         if (isOneOf(clave, {"F", "4"})) Hallazgo(p_colErrores, idioma, "636", "AVI");
@@ -102,12 +103,13 @@ bool clsValidaciones::booValidarRegularizacionAnual(const std::string& p_strObje
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarRegularizacionAnual", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
         const Currency regularizacion =
             curImporte(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
-        const std::string signo =
-            strTexto(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, "SIGNO_" + p_strPropiedad));
-        const std::string signoCuota = strTexto(p_colDatos, "LIBRO_COM", "SIGNO_CUOTA_IMPUESTO");
+        const std::string_view signo =
+            verTexto(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, "SIGNO_" + p_strPropiedad), copias);
+        const std::string_view signoCuota = verTexto(p_colDatos, "LIBRO_COM", "SIGNO_CUOTA_IMPUESTO", copias);
         const Currency cuota = curImporte(p_colDatos, "LIBRO_COM", "CUOTA_IMPUESTO");
         if (regularizacion.isZero()) return;
         if (signo != signoCuota || curAbs(regularizacion) > curAbs(cuota)) {

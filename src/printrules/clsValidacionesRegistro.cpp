@@ -23,9 +23,10 @@ const clsValidaciones::Especial* clsValidaciones::especialLeido(const runtime::C
     p_Especial = Especial();
     bool leido = false;
     platform::guarded("CalcularCamposRegistroEspecial", [&] {
-        if (isOneOf(strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO"), {"E", "F"})) {
-            const std::string metalico = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_METALICO");
-            const std::string transmisiones = strTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_TRANSMISIONES");
+        Copias copias;
+        if (isOneOf(verTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO", copias), {"E", "F"})) {
+            const std::string_view metalico = verTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_METALICO", copias);
+            const std::string_view transmisiones = verTexto(p_colDatos, "LIBRO_EXP", "EXP_IMPTE_TRANSMISIONES", copias);
             if (regional::Val(metalico) != 0) p_Especial.registro = p_Especial.metalico = true;
             if (regional::Val(transmisiones) != 0) p_Especial.registro = p_Especial.transmisiones = true;
         }
@@ -84,12 +85,14 @@ bool clsValidaciones::booValidarNombreDeclarado(const std::string& p_strObjeto, 
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Nombre Declarado", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
-        const std::string nombre = strTexto(p_colValores, retenida(Retencion::Nombre, p_strObjeto, p_strPropiedad));
-        const std::string nif = strTexto(p_colValores, p_strObjeto, "NIF_DECLARADO");
-        const std::string libro = strTexto(p_colValores, p_strObjeto, "CLAVE_LIBRO");
-        const std::string operacion = strTexto(p_colValores, p_strObjeto, "CLAVE_OPER");
-        const std::string residencia = strTexto(p_colValores, p_strObjeto, "CLAVE_PAIS_RESID");
+        const std::string_view nombre =
+            verTexto(p_colValores, retenida(Retencion::Nombre, p_strObjeto, p_strPropiedad), copias);
+        const std::string_view nif = verTexto(p_colValores, p_strObjeto, "NIF_DECLARADO", copias);
+        const std::string_view libro = verTexto(p_colValores, p_strObjeto, "CLAVE_LIBRO", copias);
+        const std::string_view operacion = verTexto(p_colValores, p_strObjeto, "CLAVE_OPER", copias);
+        const std::string_view residencia = verTexto(p_colValores, p_strObjeto, "CLAVE_PAIS_RESID", copias);
         bool requerido = true;
         if (isOneOf(libro, {"E", "F"})) {
             // Summaries of tickets and the like name nobody.
@@ -102,7 +105,7 @@ bool clsValidaciones::booValidarNombreDeclarado(const std::string& p_strObjeto, 
             ok = false;
         }
         if (!runtime::isBlank(nombre) && !runtime::isBlank(nif) &&
-            !booValidarNumPalabras(p_strObjeto, p_strPropiedad, nombre, nif, p_colErrores))
+            !booValidarNumPalabras(p_strObjeto, p_strPropiedad, std::string(nombre), std::string(nif), p_colErrores))
             ok = false;
     });
     return hecho && ok;
@@ -113,10 +116,11 @@ bool clsValidaciones::booValidarPais(const std::string& p_strObjeto, const runti
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar País", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
-        const std::string clave = strTexto(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID");
-        const std::string pais = strTexto(p_colDatos, p_strObjeto, "COD_PAIS");
-        const std::string identificador = strTexto(p_colDatos, p_strObjeto, "NUM_ID_FISCAL");
+        const std::string_view clave = verTexto(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID", copias);
+        const std::string_view pais = verTexto(p_colDatos, p_strObjeto, "COD_PAIS", copias);
+        const std::string_view identificador = verTexto(p_colDatos, p_strObjeto, "NUM_ID_FISCAL", copias);
         if (clave == "1") return;
         if (runtime::isBlank(pais)) {
             if (!isOneOf(clave, {"3", "4", "5", "6"})) return;
@@ -130,14 +134,14 @@ bool clsValidaciones::booValidarPais(const std::string& p_strObjeto, const runti
         if (clave == "2") return;
         // Spain is no foreign country, in whatever case it is written.
         if (isOneOf(clave, {"3", "4", "5"}) && runtime::trimUpper(pais) == "ES") {
-            Hallazgo(p_colErrores, idioma, "754", "GRV", pais);
+            Hallazgo(p_colErrores, idioma, "754", "GRV", std::string(pais));
             ok = false;
             return;
         }
         std::string descripcion;
-        lista(prelmo::Lista::Paises).booObtenerDescripcion(pais, descripcion, "C");
+        lista(prelmo::Lista::Paises).booObtenerDescripcion(std::string(pais), descripcion, "C");
         if (runtime::isBlank(descripcion)) {
-            Hallazgo(p_colErrores, idioma, "660", "GRV", pais);
+            Hallazgo(p_colErrores, idioma, "660", "GRV", std::string(pais));
             ok = false;
         }
     });
@@ -165,10 +169,11 @@ bool clsValidaciones::booValidarIdentFactura(const std::string& p_strObjeto, con
                                              runtime::Collection& p_colErrores)
 {
     return platform::guarded("booValidarIdentFactura", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
-        const std::string factura = strTexto(p_colDatos, p_strObjeto, "ID_FACTURA");
-        const std::string libro = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO");
-        const std::string operacion = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
+        const std::string_view factura = verTexto(p_colDatos, p_strObjeto, "ID_FACTURA", copias);
+        const std::string_view libro = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO", copias);
+        const std::string_view operacion = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
         std::string tipoIntracomunitario;
         if (libro == "U") tipoIntracomunitario = strClaveMayusculas(p_colDatos, "LIBRO_INT", "INT_TIPO_OPER");
         if (!runtime::isBlank(factura)) return;

@@ -21,8 +21,8 @@ using runtime::isOneOf;
 
 namespace {
 
-bool booLibroIVA(const std::string& p_strLibro) { return isOneOf(p_strLibro, {"E", "U", "I", "R"}); }
-bool booLibroIGIC(const std::string& p_strLibro) { return isOneOf(p_strLibro, {"F", "S", "J"}); }
+bool booLibroIVA(std::string_view p_strLibro) { return isOneOf(p_strLibro, {"E", "U", "I", "R"}); }
+bool booLibroIGIC(std::string_view p_strLibro) { return isOneOf(p_strLibro, {"F", "S", "J"}); }
 
 }  // namespace
 
@@ -43,12 +43,13 @@ bool clsValidaciones::booValidarTipoImpositivo(const std::string& p_strObjeto, c
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarTipoImpositivo", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
         const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, "TIPO_IMPOS");
-        const std::string libro = strTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO");
+        const std::string_view libro = verTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO", copias);
         const runtime::Currency cuota = curImporte(p_colDatos, p_strObjeto, "CUOTA_IMPUESTO");
         const runtime::Currency base = curImporte(p_colDatos, p_strObjeto, "BASE_IMPONIBLE");
-        const std::string clave = strTexto(p_colDatos, p_strObjeto, "CLAVE_OPER");
+        const std::string_view clave = verTexto(p_colDatos, p_strObjeto, "CLAVE_OPER", copias);
         // The description only when a finding names it: most records make none.
         const auto descripcion = [&] { return strDescripcion(p_strObjeto, "TIPO_IMPOS", idioma); };
         const auto grave = [&](const char* p_strCodigo, const std::string& p_strExtra) {
@@ -102,12 +103,13 @@ bool clsValidaciones::booValidarTipoRecargoEquivalencia(const std::string& p_str
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarTipoRecargoEquivalencia", [&] {
+        Copias copias;
         const std::string idioma = strIdioma();
         const std::int32_t tipo =
             lngEntero(p_colDatos, retenida(Retencion::TipoRecargo, p_strObjeto, p_strPropiedad));
         const runtime::Currency cuota = curImporte(p_colDatos, p_strObjeto, "EXP_CUOTA_RECARGO");
-        const std::string clave = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER");
-        const std::string libro = strTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO");
+        const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
+        const std::string_view libro = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO", copias);
         const std::int32_t tipoImpositivo = lngEntero(p_colDatos, "LIBRO_COM", "TIPO_IMPOS");
         const auto descripcion = [&] { return strDescripcion(p_strObjeto, p_strPropiedad, idioma); };
         const std::string codigo = strComponerCodigoTipo(tipo);

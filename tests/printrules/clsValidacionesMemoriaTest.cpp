@@ -600,6 +600,47 @@ TEST_F(MemoriaTest, WithinARecordEachReadGivesWhatTheInstanceHoldsThen)
     EXPECT_EQ(reglas(*v, instancias[0]), esperados[2]);
 }
 
+// A rule looks at the texts it read side by side; a text the instance holds
+// otherwise than as text (a number where the dictionary has a text) is read
+// into a copy of its own, which each of the others read after it leaves as
+// it was: the country check, with the residence key and the tax identifier
+// held as numbers, finds what it finds of the same texts, in the first
+// record and in those after it.
+TEST_F(MemoriaTest, TextsReadByConversionEachKeepTheirOwnCopyWhileARuleLooksAtThem)
+{
+    struct Case {
+        std::int32_t clave;
+        std::int32_t idFiscal;  // 0: left blank, as text
+        Strings codigos;
+        bool pasa;
+    };
+    const Case cases[] = {
+        {4, 123, {"648"}, true},
+        {4, 0, {"648", "691"}, false},
+        {1, 123, {}, true},
+        {7, 4, {}, true},
+    };
+    const auto comoNumero = [](runtime::Collection& p_Instancias, const char* p_strPropiedad, std::int32_t p_lngValor) {
+        auto& instancia = const_cast<runtime::Collection&>(*p_Instancias.find("LIBRO_COM")->collectionPtr());
+        runtime::Variant* guardado =
+            instancia.replaceable(p_strPropiedad, runtime::Collection::keyHash(p_strPropiedad));
+        ASSERT_NE(guardado, nullptr) << p_strPropiedad;
+        *guardado = runtime::Variant(p_lngValor);
+    };
+    for (int registro = 1; registro <= 3; ++registro) {
+        for (const Case& c : cases) {
+            runtime::Collection libro =
+                colInstancias(strLibro("2", {{"NIF_DECDO", ""}, {"COD_PAIS", ""}, {"NUM_ID_FISCAL", ""}}), "2");
+            comoNumero(libro, "CLAVE_PAIS_RESID", c.clave);
+            if (c.idFiscal != 0) comoNumero(libro, "NUM_ID_FISCAL", c.idFiscal);
+            errores.clear();
+            EnRegistro enRegistro(*v);
+            EXPECT_EQ(v->booValidarPais("LIBRO_COM", libro, errores), c.pasa) << registro << " " << c.clave;
+            EXPECT_EQ(codigos(), c.codigos) << registro << " " << c.clave << " " << c.idFiscal;
+        }
+    }
+}
+
 TEST_F(MemoriaTest, APropertyOfTwoEntitiesNamedAlikeIsReadFromEach)
 {
     // LIBRO_COM's rows again under another name of its length and last
