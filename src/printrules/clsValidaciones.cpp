@@ -132,15 +132,20 @@ struct clsValidaciones::Memoria {
         nombradas;
     // One for each entity the Nombradas name.
     std::unordered_map<std::string, std::unique_ptr<InstanciaLeida>> instanciasLeidas;
-    // The Nombrada a literal property's name found with an entity, two for
-    // each place the literal's address gives, told apart by the entity's
-    // name.
+    // The Nombrada a literal property's name found with an entity, four for
+    // each place the literal's address gives, told apart by the literal and
+    // the entity's name. A literal is read with an entity or two, and the
+    // addresses of a build may give one place to more than one literal: with
+    // two to a place, three read every record put each other out, each then
+    // found again by name.
     struct PorLiteral {
         const char* literal = nullptr;
         std::string_view objeto;  // the Nombrada's own entity name, which lives as long as it
         Nombrada* nombrada = nullptr;
     };
-    static constexpr std::size_t kLiterales = 256;
+    static constexpr std::size_t kPorLugar = 4;
+    static constexpr std::size_t kLiterales = 1024;
+    static_assert(kLiterales % kPorLugar == 0 && (kPorLugar & (kPorLugar - 1)) == 0);
     std::array<PorLiteral, kLiterales> literales{};
     // One of each per entity (and record format) the run walks.
     std::vector<TopesObjeto> topes;
@@ -292,11 +297,12 @@ constexpr std::size_t kNombreCorto = 32;
     if (!p_Propiedad.literal()) return nombradaPorNombre(p_strObjeto, p_Propiedad.texto());
     const char* literal = p_Propiedad.texto().data();
     // A literal is read with one entity or two (the common part's and the
-    // book's): two places for each.
+    // book's): the place its address gives has room for a few.
     const std::uintptr_t direccion = reinterpret_cast<std::uintptr_t>(literal);
-    const std::size_t lugar = ((direccion >> 3) ^ (direccion >> 11)) % Memoria::kLiterales & ~std::size_t{1};
+    const std::size_t lugar =
+        ((direccion >> 3) ^ (direccion >> 11)) % Memoria::kLiterales & ~(Memoria::kPorLugar - 1);
     Memoria::PorLiteral* vistos = &m_memoria->literales[lugar];
-    for (int i = 0; i < 2; ++i)
+    for (std::size_t i = 0; i < Memoria::kPorLugar; ++i)
         if (vistos[i].literal == literal && p_strObjeto.size() <= kNombreCorto &&
             runtime::sameBytes(vistos[i].objeto, p_strObjeto))
             return *vistos[i].nombrada;
@@ -309,7 +315,8 @@ constexpr std::size_t kNombreCorto = 32;
 {
     Memoria::PorLiteral* vistos = &m_memoria->literales[p_Lugar];
     Nombrada& hallada = nombradaPorNombre(p_strObjeto, p_strLiteral);
-    vistos[1] = vistos[0];
+    // The one put in longest ago gives way.
+    std::copy_backward(vistos, vistos + Memoria::kPorLugar - 1, vistos + Memoria::kPorLugar);
     vistos[0] = {p_strLiteral.data(), hallada.propiedad.objeto(), &hallada};
     return hallada;
 }
