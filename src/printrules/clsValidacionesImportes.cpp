@@ -157,12 +157,19 @@ bool clsValidaciones::booFormatearImporte(const ImporteFormateable& p_Importe, s
         p_booNegativo = signo == "N";
         return valido;
     };
+    // The amount's text, looked at where the instance holds it (or in a copy
+    // read the dictionary's way): it is written over only once it is read.
+    std::string copia;
+    const auto texto = [&]() -> const std::string* {
+        if (const std::string* guardado = objetos.textoGuardado(p_Importe.importe, p_colValores)) return guardado;
+        return objetos.RecuperarValor(p_Importe.importe, copia, p_colValores) ? &copia : nullptr;
+    };
     switch (p_Importe.clase) {
     case ClaseImporte::SinSigno: {
-        std::string texto;
-        if (!objetos.RecuperarValor(p_Importe.importe, texto, p_colValores)) return false;
+        const std::string* leido = texto();
+        if (!leido) return false;
         runtime::Currency importe;
-        if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
+        if (!booImporteFIC(*leido, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
         return objetos.AsignarValor(p_Importe.importe, runtime::Variant(strDecimalFIC(importe)), p_colValores);
     }
     case ClaseImporte::ConSigno: {
@@ -182,10 +189,10 @@ bool clsValidaciones::booFormatearImporte(const ImporteFormateable& p_Importe, s
         return objetos.AsignarValor(p_Importe.importe, runtime::Variant(importe), p_colValores);
     }
     case ClaseImporte::TextoConSigno: {
-        std::string texto;
-        if (!objetos.RecuperarValor(p_Importe.importe, texto, p_colValores)) return false;
+        const std::string* leido = texto();
+        if (!leido) return false;
         runtime::Currency importe;
-        if (!booImporteFIC(texto, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
+        if (!booImporteFIC(*leido, importe)) platform::raiseFailure(runtime::err::TypeMismatch);
         bool signoNegativo = false;
         if (!negativo(signoNegativo)) p_booOk = false;
         if (signoNegativo) importe = curNegado(importe);
