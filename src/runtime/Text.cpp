@@ -3,8 +3,16 @@
 // same number of bytes, so a text never changes length.
 #include "runtime/Text.h"
 
+#include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "runtime/SameBytes.h"
 
 namespace runtime {
 
@@ -270,21 +278,114 @@ std::size_t charCount(std::string_view text)
     return count;
 }
 
-std::size_t asciiPrefixLength(std::string_view text)
+namespace {
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+using detail::wordAt;
+
+// Index of the lowest byte whose high bit is set in the word's mask (not 0).
+template <typename Word>
+std::size_t firstHighByte(Word highs)
+{
+    return static_cast<std::size_t>(std::countr_zero(highs)) / 8;
+}
+
+// A text of fewer than 8 bytes (codes, short keys): at most two reads, the
+// second ending at the text's end and overlapping the first, whose bytes are
+// then known to be ASCII.
+std::size_t shortAsciiPrefix(const char* p, std::size_t n)
+{
+    if (n >= 4) {
+        constexpr std::uint32_t highs = 0x80808080U;
+        if (const std::uint32_t first = wordAt<std::uint32_t>(p) & highs) return firstHighByte(first);
+        const std::uint32_t last = wordAt<std::uint32_t>(p + n - 4) & highs;
+        return last ? n - 4 + firstHighByte(last) : n;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return i;
+    return n;
+}
+
+// A text of 8 bytes or more a word at a time, its last word read ending at
+// its end over bytes already told.
+std::size_t wordAsciiPrefix(const char* p, std::size_t n)
 {
     std::size_t i = 0;
-    // Four words at a time through long texts (whole records), then one; the
-    // word that holds the first other byte is looked at byte by byte.
-    for (std::uint64_t w[4]; i + 32 <= text.size(); i += 32) {
-        std::memcpy(w, text.data() + i, 32);
-        if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) break;
+    for (; i + 8 <= n; i += 8)
+        if (const std::uint64_t found = wordAt<std::uint64_t>(p + i) & kHighBits) return i + firstHighByte(found);
+    if (i == n) return n;
+    const std::uint64_t last = wordAt<std::uint64_t>(p + n - 8) & kHighBits;
+    return last ? n - 8 + firstHighByte(last) : n;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Whole records are scanned several times each on their way through the
+// print module: where the processor has them, thirty-two bytes at a time,
+// four blocks to a step while they are ASCII, the text's last four or last
+// one read ending at its end over the blocks already told.
+__attribute__((target("avx2"))) inline __m256i wideBlock(const char* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"))) inline unsigned wideHighs(__m256i bytes)
+{
+    return static_cast<unsigned>(_mm256_movemask_epi8(bytes));
+}
+
+// Whether any of four blocks in a row holds a byte above 0x7F.
+__attribute__((target("avx2"))) inline bool fourWideBlocksHigh(const char* p)
+{
+    return wideHighs(_mm256_or_si256(_mm256_or_si256(wideBlock(p), wideBlock(p + 32)),
+                                     _mm256_or_si256(wideBlock(p + 64), wideBlock(p + 96)))) != 0;
+}
+
+__attribute__((target("avx2"))) std::size_t wideBlockAsciiPrefix(const char* p, std::size_t n)
+{
+    std::size_t i = 0;
+    while (i + 128 <= n && !fourWideBlocksHigh(p + i)) i += 128;
+    // Fewer than four blocks left: the text's last four, over bytes told.
+    if (i + 128 > n && n >= 128 && !fourWideBlocksHigh(p + n - 128)) return n;
+    for (; i + 32 <= n; i += 32)
+        if (const unsigned found = wideHighs(wideBlock(p + i)))
+            return i + static_cast<std::size_t>(std::countr_zero(found));
+    if (i == n) return n;
+    const unsigned last = wideHighs(wideBlock(p + n - 32));
+    return last ? n - 32 + static_cast<std::size_t>(std::countr_zero(last)) : n;
+}
+
+// The scan of texts of 32 bytes or more, chosen for the processor by
+// the first call; the choice is one word, read as it is by every other.
+using AsciiScan = std::size_t (*)(const char*, std::size_t);
+std::size_t chooseAsciiScan(const char* p, std::size_t n);
+std::atomic<AsciiScan> longAsciiScan{&chooseAsciiScan};
+
+std::size_t chooseAsciiScan(const char* p, std::size_t n)
+{
+    __builtin_cpu_init();
+    const AsciiScan chosen = __builtin_cpu_supports("avx2") ? &wideBlockAsciiPrefix : &wordAsciiPrefix;
+    longAsciiScan.store(chosen, std::memory_order_relaxed);
+    return chosen(p, n);
+}
+#endif
+
+}  // namespace
+
+std::size_t asciiPrefixLength(std::string_view text)
+{
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    if constexpr (std::endian::native != std::endian::little) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (static_cast<unsigned char>(p[i]) >= 0x80) return i;
+        return n;
     }
-    for (std::uint64_t word = 0; i + 8 <= text.size(); i += 8) {
-        std::memcpy(&word, text.data() + i, 8);
-        if (word & 0x8080808080808080ULL) break;
-    }
-    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-    return i;
+    if (n < 8) return shortAsciiPrefix(p, n);
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (n >= 32) return longAsciiScan.load(std::memory_order_relaxed)(p, n);
+#endif
+    return wordAsciiPrefix(p, n);
 }
 
 bool isAscii(std::string_view text) { return asciiPrefixLength(text) == text.size(); }

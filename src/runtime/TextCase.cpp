@@ -69,22 +69,28 @@ inline std::uint64_t mix(std::uint64_t h)
     return h;
 }
 
-// A word-at-a-time hash of an ASCII text, its capitals folded on the way.
-std::uint64_t hashAsciiFolded(std::string_view text)
+// A word-at-a-time hash of an ASCII text, its capitals folded on the way;
+// `ascii` tells whether every byte was below 0x80, the only texts whose
+// folding this is.
+std::uint64_t hashAsciiFolded(std::string_view text, bool& ascii)
 {
     std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ text.size();
+    std::uint64_t seen = 0;
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, text.data() + i, 8);
+        seen |= w;
         h = (h ^ lowerAsciiWord(w)) * 0x100000001B3ULL;
         h ^= h >> 29;
     }
     if (i < text.size()) {
         std::uint64_t w = 0;
         std::memcpy(&w, text.data() + i, text.size() - i);
+        seen |= w;
         h = (h ^ lowerAsciiWord(w)) * 0x100000001B3ULL;
     }
+    ascii = (seen & 0x8080808080808080ULL) == 0;
     return mix(h);
 }
 
@@ -93,10 +99,13 @@ std::uint64_t hashAsciiFolded(std::string_view text)
 std::size_t hashNoCase(std::string_view text)
 {
     // Folding keeps a text ASCII or not ASCII, so texts equal without regard
-    // to case always take the same branch.
-    if (isAscii(text)) return static_cast<std::size_t>(hashAsciiFolded(text));
+    // to case always take the same branch. Keys are nearly always ASCII: the
+    // hash is made while their bytes are told.
+    bool ascii = false;
+    const std::uint64_t hash = hashAsciiFolded(text, ascii);
+    if (ascii) return static_cast<std::size_t>(hash);
     const std::string folded = foldCase(text);
-    return static_cast<std::size_t>(mix(hashAsciiFolded(folded) ^ 0x5bd1e995ULL));
+    return static_cast<std::size_t>(mix(hashAsciiFolded(folded, ascii) ^ 0x5bd1e995ULL));
 }
 
 }  // namespace runtime

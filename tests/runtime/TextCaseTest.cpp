@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "runtime/Text.h"
+
 using namespace runtime;
 
 TEST(TextCase, FoldsAsciiAndLatinCapitals)
@@ -19,4 +23,18 @@ TEST(TextCase, FoldsAsciiAndLatinCapitals)
     EXPECT_EQ(compareNoCase("ÁRBOL", "árbol"), 0);
     EXPECT_EQ(hashNoCase("K_000012_C"), hashNoCase("k_000012_c"));
     EXPECT_EQ(hashNoCase("ÑU"), hashNoCase("ñu"));
+}
+
+// A key's hash is made as its bytes are told ASCII or not: a capital of two
+// bytes anywhere in a key, in its whole words or in the few bytes after
+// them, hashes as its small letter does.
+TEST(TextCase, HashesAKeyWithAnOtherLetterAnywhereAsItsSmallLetters)
+{
+    for (std::size_t length = 0; length <= 24; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            const std::string before(at, 'K'), after(length - at, 'C');
+            EXPECT_EQ(hashNoCase(before + "Ñ" + after), hashNoCase(toLower(before) + "ñ" + toLower(after)))
+                << length << " " << at;
+        }
+    }
 }

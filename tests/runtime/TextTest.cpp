@@ -217,3 +217,26 @@ TEST(Text, TellsATextOfAsciiOnlyAndWhereItsAsciiEnds)
         EXPECT_EQ(asciiPrefixLength(c.text), c.prefix) << c.text.size();
     }
 }
+
+// Texts are told in blocks of several sizes, the last block of a text read
+// ending at its end over bytes already told: every length up to past a few
+// runs of the largest block, with one byte above 0x7F at each place (or
+// none), gives the place of that byte, never one before or after it.
+TEST(Text, FindsTheFirstByteAboveAsciiAtEveryPlaceOfEveryLength)
+{
+    for (std::size_t length = 0; length <= 300; ++length) {
+        const std::string ascii(length, 'a');
+        EXPECT_EQ(asciiPrefixLength(ascii), length);
+        EXPECT_TRUE(isAscii(ascii)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char other : {'\x80', '\xff'}) {
+                std::string text = ascii;
+                text[at] = other;
+                // A second such byte after the first must not be the one found.
+                if (at + 1 < length) text[length - 1] = '\xc3';
+                ASSERT_EQ(asciiPrefixLength(text), at) << length << " " << at;
+                ASSERT_FALSE(isAscii(text)) << length << " " << at;
+            }
+        }
+    }
+}
