@@ -2,6 +2,7 @@
 // small-letter rule of Text.h; plain ASCII texts take faster paths.
 #include "runtime/TextCase.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -69,6 +70,28 @@ inline std::uint64_t mix(std::uint64_t h)
     return h;
 }
 
+// The last 1 to 7 bytes of a text as a word with zeros above them (in
+// memory order, as a copy into a zeroed word has them), read without a
+// library call: the word ending at the text's end when whole words come
+// before them (`afterWords`), else two smaller reads that may overlap.
+inline std::uint64_t lastBytes(const char* p, std::size_t n, bool afterWords)
+{
+    static_assert(std::endian::native == std::endian::little);
+    if (afterWords) {
+        std::uint64_t w;
+        std::memcpy(&w, p + n - 8, 8);
+        return w >> (8 * (8 - n));
+    }
+    if (n >= 4) {
+        std::uint32_t low, high;
+        std::memcpy(&low, p, 4);
+        std::memcpy(&high, p + n - 4, 4);
+        return low | (static_cast<std::uint64_t>(high) << (8 * (n - 4)));
+    }
+    const auto byte = [p](std::size_t at) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[at])); };
+    return byte(0) | (byte(n / 2) << (8 * (n / 2))) | (byte(n - 1) << (8 * (n - 1)));
+}
+
 // A word-at-a-time hash of an ASCII text, its capitals folded on the way;
 // `ascii` tells whether every byte was below 0x80, the only texts whose
 // folding this is.
@@ -85,8 +108,7 @@ std::uint64_t hashAsciiFolded(std::string_view text, bool& ascii)
         h ^= h >> 29;
     }
     if (i < text.size()) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, text.data() + i, text.size() - i);
+        const std::uint64_t w = lastBytes(text.data() + i, text.size() - i, i > 0);
         seen |= w;
         h = (h ^ lowerAsciiWord(w)) * 0x100000001B3ULL;
     }

@@ -38,3 +38,20 @@ TEST(TextCase, HashesAKeyWithAnOtherLetterAnywhereAsItsSmallLetters)
         }
     }
 }
+
+// Every byte of a key counts, in its whole words and in the few bytes after
+// them, and in a key of under a word: another letter anywhere gives another
+// hash, the same letter in capitals the same one.
+TEST(TextCase, HashesEveryByteOfAKeyWithoutRegardToCase)
+{
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::string key(length, 'k');
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string other = key, capital = key;
+            other[at] = 'q';
+            capital[at] = 'K';
+            EXPECT_NE(hashNoCase(other), hashNoCase(key)) << length << " " << at;
+            EXPECT_EQ(hashNoCase(capital), hashNoCase(key)) << length << " " << at;
+        }
+    }
+}
