@@ -402,7 +402,7 @@ const runtime::Collection& clsValidaciones::buscarInstancia(const runtime::Colle
     return *objeto;
 }
 
-std::string clsValidaciones::strIdioma() const
+const std::string& clsValidaciones::strIdioma() const
 {
     if (m_registro->idiomaLeido) return m_registro->idioma;
     if (!clsGestorParametros) platform::raiseFailure(runtime::err::ObjectNotSet);
@@ -421,10 +421,13 @@ std::string clsValidaciones::strIdioma() const
             if (m_registro->enCurso) {
                 m_registro->idioma = *texto;
                 m_registro->idiomaLeido = true;
+                return m_registro->idioma;
             }
-            return *texto;
+            m_idiomaFuera = *texto;
+            return m_idiomaFuera;
         }
-    return clsGestorParametros->strParametro("IDIOMA");
+    m_idiomaFuera = clsGestorParametros->strParametro("IDIOMA");
+    return m_idiomaFuera;
 }
 
 void clsValidaciones::RecorrerPropiedades(const std::string& p_strObjeto,
@@ -872,7 +875,7 @@ bool clsValidaciones::booValidarDatosObligatorios(const runtime::Collection& p_c
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Datos Obligatorios", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         if (const ObligatoriasObjeto* memoria = obligatoriasConocidas(p_strObjeto)) {
             for (const objects::PropiedadObjeto& propiedad : memoria->obligatorias) {
                 if (!clsGestorObjetos->booVacio(propiedad, p_colObjeto)) continue;
@@ -941,7 +944,7 @@ bool clsValidaciones::booValidarTopesImportes(const std::string& p_strObjeto, co
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Topes Importes", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         // Found where the last record held it, without the key index.
         const runtime::Collection& valores = instancia(p_MAO, retenida(Retencion::Instancia, p_strObjeto, {}));
         // The ceiling of one amount: a text that is no number fails the check of that property alone.

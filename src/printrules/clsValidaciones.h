@@ -210,7 +210,10 @@ public:
 
 private:
     // ---- the frame every check uses --------------------------------------------
-    std::string strIdioma() const;
+    // The run's language, as the parameters give it now. A rule keeps the
+    // reference while it checks: it is the record's language within a record
+    // (read once), and outside one the language read last.
+    const std::string& strIdioma() const;
     // Each property of the object with its tag, in dictionary order.
     void RecorrerPropiedades(const std::string& p_strObjeto,
                              const std::function<void(const std::string&, const std::string&)>& p_Hacer);
@@ -291,6 +294,7 @@ private:
     struct Memoria;
     std::unique_ptr<Memoria> m_memoria;
     mutable std::int32_t m_lugarIdioma = 0;  // where the parameters held the language last time
+    mutable std::string m_idiomaFuera;       // the language read last outside a record
     // What the record in process has read already (see EmpezarRegistro).
     struct LeidoEnRegistro;
     std::unique_ptr<LeidoEnRegistro> m_registro;

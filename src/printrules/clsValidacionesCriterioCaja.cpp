@@ -55,7 +55,7 @@ bool clsValidaciones::booValidarCamposCriterioCaja(const std::string& p_strObjet
     bool ok = true;
     const bool hecho = platform::guarded("booValidarCamposCriterioCaja", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const CamposCaja& campos = p_strObjeto == "LIBRO_REC" ? kPago : kCobro;
         const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
         const runtime::Currency total = curImporte(p_colDatos, "LIBRO_COM", "IMP_FACTURA");

@@ -22,7 +22,7 @@ bool clsValidaciones::booValidarRegistroLibro(runtime::Collection& p_colDatos, r
     bool ok = true;
     const bool hecho = platform::guarded("Validar Registro Libro", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string objeto = "LIBRO_COM";
         const std::string declarante = strRecortado(p_colDatos, objeto, "NIF_DECLARANTE");
         const std::string declarado = strRecortado(p_colDatos, objeto, "NIF_DECLARADO");
@@ -88,7 +88,7 @@ bool clsValidaciones::booValidarNifDeclarado(const std::string& p_strNif, runtim
     bool aceptado = false;
     const bool hecho = platform::guarded("Validar NIF Declarado", [&] {
         p_booNifCorrecto = true;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         validation::clsValNIF validador;
         validador.strValor(p_strNif);
         aceptado = booCumpleCondicionesFicticio(p_strNif, p_intTipoNif, p_colDatos) ||
@@ -123,7 +123,7 @@ bool clsValidaciones::booValidarNifIntracomunitario(const runtime::Collection& p
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar nif intracomunitario", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string numero = strRecortado(p_Valores, "LIBRO_COM", "NUM_ID_FISCAL");
         const std::string prefijo(runtime::leftChars(numero, 2));
         const std::string resto = runtime::charCount(numero) > 2

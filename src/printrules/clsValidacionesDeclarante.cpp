@@ -20,7 +20,7 @@ bool clsValidaciones::booValidarPresentador(runtime::Collection& p_colValores, r
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Presentador", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string objeto = "PRESENTADOR";
         bool partes = true;
         partes = booValidarCompararModelosEjercicios(objeto, p_colValores, p_colErrores) && partes;
@@ -71,7 +71,7 @@ bool clsValidaciones::booValidarCompararModelosEjercicios(const std::string& p_s
     const bool hecho = platform::guarded("Validar y comparar modelos y ejercicios", [&] {
         const std::int32_t modelo = lngEntero(p_colValores, p_strObjeto, "MODELO");
         const std::int32_t ejercicio = lngEntero(p_colValores, p_strObjeto, "EJERCICIO");
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         if (modelo != 340) {
             Hallazgo(p_colErrores, idioma, "005", "GRV");
             ok = false;
@@ -101,7 +101,7 @@ bool clsValidaciones::booValidarPeriodo(const std::string& p_strObjeto, const ru
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Periodo correcto", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string periodo = strTexto(p_colValores, p_strObjeto, "PERIODO");
         const bool xuq = booXUQ();
         bool hallado = false;
@@ -169,7 +169,7 @@ bool clsValidaciones::booValidarTelefono(const std::string& p_strObjeto, const r
                                          runtime::Collection& p_colErrores)
 {
     return platform::guarded("Validar Telefono Numerico", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::int32_t telefono = lngEntero(p_colValores, p_strObjeto, "TELF_CONTACTO");
         // A warning: the check still passes.
         if (!QLG_STR::booTodoDigitos(strTextoEntero(telefono))) Hallazgo(p_colErrores, idioma, "557", "AVI");
@@ -180,7 +180,7 @@ bool clsValidaciones::booValidarCompSust(const runtime::Collection& p_colValores
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar declaracion sustitutiva", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string marca = runtime::trimUpper(strTexto(p_colValores, "DECLARANTE", "DECL_SUSTITUTIVA"));
         if (!marca.empty() && marca != "S") {
             Hallazgo(p_colErrores, idioma, "616", "GRV");
@@ -196,7 +196,7 @@ bool clsValidaciones::booValidarCodigoElectronico(const std::string& p_strObjeto
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarCodigoElectronico", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string codigo = strRecortado(p_colValores, p_strObjeto, "COD_ELECTRONICO");
         const bool xuq = booXUQ();
         const std::string periodo = strTexto(p_colValores, p_strObjeto, "PERIODO");

@@ -78,7 +78,7 @@ bool clsValidaciones::booValidarSituacionInmueble(const std::string& p_strObjeto
     bool ok = true;
     const bool hecho = platform::guarded("booValidarSituacionInmueble", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::int32_t situacion =
             lngEntero(p_colDatos, retenida(Retencion::Situacion, p_strObjeto, p_strPropiedad));
         const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
@@ -103,7 +103,7 @@ bool clsValidaciones::booValidarReferenciaCatastral(const std::string& p_strObje
     bool ok = true;
     const bool hecho = platform::guarded("booValidarReferenciaCatastral", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string_view referencia =
             verTexto(p_colDatos, retenida(Retencion::Referencia, p_strObjeto, p_strPropiedad), copias);
         const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);
@@ -132,7 +132,7 @@ bool clsValidaciones::booValidarImporteMetalico(const std::string& p_strObjeto, 
         bool especial = false, metalico = false, transmisiones = false;
         if (p_Especial) metalico = p_Especial->metalico;
         else CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         Copias copias;
         const runtime::Currency importe = curImporteMetalico(
             verTexto(p_colDatos, retenida(Retencion::Metalico, p_strObjeto, p_strPropiedad), copias));
@@ -171,7 +171,7 @@ bool clsValidaciones::booValidarImporteTransmisiones(const std::string& /*p_strO
         if (p_Especial) transmisiones = p_Especial->transmisiones;
         else CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
         if (!transmisiones) return;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         runtime::Collection bloqueados, ocupados;
         B_COMUN_340::ObtenerCamposBloqueados_RegEspecial_Transmisiones_WV(bloqueados);
         if (!B_COMUN_340::booComprobarCamposBloqueados(*clsGestorObjetos, p_colDatos, bloqueados, ocupados)) {
@@ -198,7 +198,7 @@ bool clsValidaciones::booValidarEjImporteMetalico(const std::string& p_strObjeto
         bool especial = false, metalico = false, transmisiones = false;
         if (p_Especial) metalico = p_Especial->metalico;
         else CalcularCamposRegistroEspecial(p_colDatos, especial, metalico, transmisiones);
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::int32_t ejercicio =
             lngEntero(p_colDatos, retenida(Retencion::EjMetalico, p_strObjeto, p_strPropiedad));
         const char* codigo = nullptr;

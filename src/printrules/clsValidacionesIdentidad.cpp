@@ -16,7 +16,7 @@ bool clsValidaciones::booValidarNifPresDecte(const std::string& p_strNif, runtim
 {
     bool ok = false;
     const bool hecho = platform::guarded("Validar NIF Presentador-Declarante", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         validation::clsValNIF validador;
         validador.intAppRevision(p_intAppRevision);
         validador.strValor(p_strNif);
@@ -34,7 +34,7 @@ bool clsValidaciones::booValidarCompararNifyNombre(const std::string& p_strObjet
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Nif y Nombres", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const bool presentador = p_strObjeto == "PRESENTADOR";
         const std::string propiedadNif = presentador ? "NIF_PRESENTADOR" : "NIF_DECLARANTE";
         const std::string propiedadNombre = presentador ? "NOMBRE_PRESENTADOR" : "NOM_DECLARANTE";
@@ -72,7 +72,7 @@ bool clsValidaciones::booValidarNumPalabras(const std::string& p_strObjeto, cons
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNumPalabras", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         validation::clsValNIF validador;
         validador.strValor(p_strNif);
         if (!validador.booPF()) return;
@@ -99,7 +99,7 @@ bool clsValidaciones::booValidarNifRepresentante(const std::string& p_strObjeto,
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNifRepresentante", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string representante = strRecortado(p_colValores, p_strObjeto, "NIF_REPR");
         const std::string declarante = strRecortado(p_colValores, p_strObjeto, "NIF_DECLARANTE");
         // No representative is not the declarant representing itself.

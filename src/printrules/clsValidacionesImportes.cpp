@@ -45,7 +45,7 @@ bool clsValidaciones::booValidarImportesDeclarante(const std::string& p_strObjet
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Importes del Operador", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         static const char* const importes[] = {"IMP_BASE_IMPONIBLE", "IMP_CUOTA", "IMP_FACTURAS"};
         for (const char* importe : importes) {
             const std::string nombre = importe;

@@ -101,7 +101,7 @@ bool clsValidaciones::booValidarImporteFacturaEspecial(Currency p_curTotal, Curr
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarImporteFacturaEspecial", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         if (!p_curBase.isZero() && (p_strSignoBase != p_strSignoTotal || curAbs(p_curTotal) < curAbs(p_curBase))) {
             Hallazgo(p_colErrores, idioma, "713", "GRV", ": " + strTextoImporte(p_curTotal));
             ok = false;

@@ -39,7 +39,7 @@ bool clsValidaciones::booValidarClavesIntracom(const std::string& p_strObjeto, c
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarClavesIntracom", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string valor =
             strTexto(p_colDatos, retenida(Retencion::Intracomunitarias, p_strObjeto, p_strPropiedad));
         if (booValidarCodigoLista(valor, p_lstLista)) return;
@@ -60,7 +60,7 @@ bool clsValidaciones::booPlazoOperacion(const std::string& p_strObjeto, const st
     bool ok = true;
     bool negativo = false;
     const bool hecho = platform::guarded("booPlazoOperacion", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::int32_t plazo =
             lngEntero(p_colDatos, retenida(Retencion::Intracomunitarias, p_strObjeto, p_strPropiedad));
         if (!QLG_STR::booTodoDigitos(strTextoEntero(plazo))) {

@@ -23,7 +23,7 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNumFactRegInt", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         Nombrada& propiedad = retenida(Retencion::Numeracion, p_strObjeto, p_strPropiedad);
         const bool texto = runtime::equalsTrimUpper(strTipoDato(propiedad), "TEXTO");
         std::string_view valorTexto;
@@ -82,7 +82,7 @@ bool clsValidaciones::booValidarIdAcumulacion(const std::string& p_strObjeto, co
     bool ok = true;
     const bool hecho = platform::guarded("booValidarIdAcumulacion", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string_view valor =
             verTexto(p_colDatos, retenida(Retencion::Acumulacion, p_strObjeto, p_strPropiedad), copias);
         const std::string_view clave = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);

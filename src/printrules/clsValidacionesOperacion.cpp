@@ -31,7 +31,7 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
     const bool hecho = platform::guarded("booValidarFechaOperacion", [&] {
         Copias copias;
         if (p_Especial ? p_Especial->registro : booEsRegistroEspecial(p_colDatos)) return;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::int32_t lngOperacion =
             lngEntero(p_colDatos, retenida(Retencion::Operacion, p_strObjeto, p_strPropiedad));
         const std::int32_t lngExpedicion = lngEntero(p_colDatos, p_strObjeto, "FECHA_EXPED");
@@ -114,7 +114,7 @@ bool clsValidaciones::booValidarNumRegistro(const std::string& p_strObjeto, cons
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarNumRegistro", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string numero = strRecortado(p_colDatos, p_strObjeto, "NUM_REGISTRO");
         if (!QLG_STR::booTodoDigitos(numero)) {
             Hallazgo(p_colErrores, idioma, "662", "GRV", ": " + strDescripcion(p_strObjeto, "NUM_REGISTRO", idioma));
@@ -130,7 +130,7 @@ bool clsValidaciones::booValidarOperacion(const std::string& p_strObjeto, const 
     bool ok = true;
     const bool hecho = platform::guarded("booValidarOperacion", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string_view valor =
             verTexto(p_colDatos, retenida(Retencion::Operacion, p_strObjeto, p_strPropiedad), copias);
         const std::string clave = runtime::toUpper(valor);

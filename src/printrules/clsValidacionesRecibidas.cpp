@@ -58,7 +58,7 @@ bool clsValidaciones::booValidarCuotaDeducible(const std::string& p_strObjeto, c
     bool ok = true;
     const bool hecho = platform::guarded("booValidarCuotaDeducible", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const Currency deducible = curImporte(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
         const std::string_view signo = verTexto(p_colDatos, p_strObjeto, "SIGNO_REC_CUOTA_DEDUCIBLE", copias);
         const Currency cuota = curImporte(p_colDatos, "LIBRO_COM", "CUOTA_IMPUESTO");
@@ -82,7 +82,7 @@ bool clsValidaciones::booValidarProrrata(const std::string& p_strObjeto, const s
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarProrrata", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::int32_t prorrata =
             lngEntero(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
         if (!QLG_STR::booTodoDigitos(strTextoEntero(prorrata))) {
@@ -104,7 +104,7 @@ bool clsValidaciones::booValidarRegularizacionAnual(const std::string& p_strObje
     bool ok = true;
     const bool hecho = platform::guarded("booValidarRegularizacionAnual", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const Currency regularizacion =
             curImporte(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
         const std::string_view signo =
@@ -127,7 +127,7 @@ bool clsValidaciones::booValidarRegularizacionDeduccion(const std::string& p_str
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarRegularizacionDeduccion", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const Currency regularizacion =
             curImporte(p_colDatos, retenida(Retencion::Recibidas, p_strObjeto, p_strPropiedad));
         const Currency cuota = curImporte(p_colDatos, "LIBRO_COM", "CUOTA_IMPUESTO");
@@ -176,7 +176,7 @@ bool clsValidaciones::booValidarObligatorio(const std::string& p_strObjeto, cons
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarObligatorio", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         Nombrada& propiedad = retenida(Retencion::Obligatorio, p_strObjeto, p_strPropiedad);
         const std::string tipo = runtime::trimUpper(strTipoDato(propiedad));
         bool falta = false;

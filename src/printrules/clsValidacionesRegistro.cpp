@@ -58,7 +58,7 @@ bool clsValidaciones::booValidarModeloEjercicio(const runtime::Collection& p_col
 {
     bool ok = true;
     const bool hecho = platform::guarded("Validar Modelo y Ejercicio", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::int32_t modelo = lngEntero(p_colDatos, p_strObjeto, "MODELO");
         const std::int32_t ejercicio = lngEntero(p_colDatos, p_strObjeto, "EJERCICIO");
         if (modelo != 340) {
@@ -86,7 +86,7 @@ bool clsValidaciones::booValidarNombreDeclarado(const std::string& p_strObjeto, 
     bool ok = true;
     const bool hecho = platform::guarded("Validar Nombre Declarado", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string_view nombre =
             verTexto(p_colValores, retenida(Retencion::Nombre, p_strObjeto, p_strPropiedad), copias);
         const std::string_view nif = verTexto(p_colValores, p_strObjeto, "NIF_DECLARADO", copias);
@@ -117,7 +117,7 @@ bool clsValidaciones::booValidarPais(const std::string& p_strObjeto, const runti
     bool ok = true;
     const bool hecho = platform::guarded("Validar País", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string_view clave = verTexto(p_colDatos, p_strObjeto, "CLAVE_PAIS_RESID", copias);
         const std::string_view pais = verTexto(p_colDatos, p_strObjeto, "COD_PAIS", copias);
         const std::string_view identificador = verTexto(p_colDatos, p_strObjeto, "NUM_ID_FISCAL", copias);
@@ -154,7 +154,7 @@ bool clsValidaciones::booValidarClave(const std::string& p_strObjeto, const std:
 {
     bool ok = true;
     const bool hecho = platform::guarded("booValidarClave", [&] {
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string valor = strTexto(p_colDatos, retenida(Retencion::Clave, p_strObjeto, p_strPropiedad));
         if (runtime::isBlank(valor)) return;
         if (!booValidarCodigoLista(valor, p_lstLista)) {
@@ -170,7 +170,7 @@ bool clsValidaciones::booValidarIdentFactura(const std::string& p_strObjeto, con
 {
     return platform::guarded("booValidarIdentFactura", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::string_view factura = verTexto(p_colDatos, p_strObjeto, "ID_FACTURA", copias);
         const std::string_view libro = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_LIBRO", copias);
         const std::string_view operacion = verTexto(p_colDatos, "LIBRO_COM", "CLAVE_OPER", copias);

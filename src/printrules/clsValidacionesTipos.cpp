@@ -44,7 +44,7 @@ bool clsValidaciones::booValidarTipoImpositivo(const std::string& p_strObjeto, c
     bool ok = true;
     const bool hecho = platform::guarded("booValidarTipoImpositivo", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::int32_t tipo = lngEntero(p_colDatos, p_strObjeto, "TIPO_IMPOS");
         const std::string_view libro = verTexto(p_colDatos, p_strObjeto, "CLAVE_LIBRO", copias);
         const runtime::Currency cuota = curImporte(p_colDatos, p_strObjeto, "CUOTA_IMPUESTO");
@@ -104,7 +104,7 @@ bool clsValidaciones::booValidarTipoRecargoEquivalencia(const std::string& p_str
     bool ok = true;
     const bool hecho = platform::guarded("booValidarTipoRecargoEquivalencia", [&] {
         Copias copias;
-        const std::string idioma = strIdioma();
+        const std::string& idioma = strIdioma();
         const std::int32_t tipo =
             lngEntero(p_colDatos, retenida(Retencion::TipoRecargo, p_strObjeto, p_strPropiedad));
         const runtime::Currency cuota = curImporte(p_colDatos, p_strObjeto, "EXP_CUOTA_RECARGO");
