@@ -4,6 +4,8 @@
 // and goes on with the next step.
 #include "base/FCC.h"
 
+#include "base/DigitsBefore.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -41,31 +43,6 @@ bool currencyStep(Step&& step)
     else
         platform::showFailure(failure, "Formar Currency");
     return false;
-}
-
-// The digits of a whole number written back to front, two at a time, ending
-// at `end`; gives where they start.
-char* digitsBefore(char* end, std::uint64_t whole)
-{
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    char* at = end;
-    while (whole >= 100) {
-        const std::size_t pair = static_cast<std::size_t>(whole % 100) * 2;
-        whole /= 100;
-        *--at = kPairs[pair + 1];
-        *--at = kPairs[pair];
-    }
-    if (whole >= 10) {
-        const std::size_t pair = static_cast<std::size_t>(whole) * 2;
-        *--at = kPairs[pair + 1];
-        *--at = kPairs[pair];
-    } else {
-        *--at = static_cast<char>('0' + whole);
-    }
-    return at;
 }
 
 // The text the screen form gives with "." for its separator, made straight

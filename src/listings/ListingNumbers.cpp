@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/DigitsBefore.h"
 #include "base/RegionalForms.h"
 
 namespace listings {
@@ -17,32 +18,53 @@ static_assert(std::size(Units) == runtime::Currency::Decimals + 1);
 
 // The digits of a whole number, grouped by thousands when asked, written
 // backward so that each is put once where it goes; the start of what was
-// written before `end`.
+// written before `end`. A group of three is its hundreds digit and a pair.
 char* putWholeBefore(char* end, std::uint64_t whole, bool grouped)
 {
-    for (int digits = 1;; ++digits) {
-        *--end = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-        if (whole == 0) return end;
-        if (grouped && digits % 3 == 0) *--end = regional::ThousandsSymbol[0];
+    if (!grouped) return FCC::digitsBefore(end, whole);
+    while (whole >= 1000) {
+        const auto group = static_cast<std::uint32_t>(whole % 1000);
+        whole /= 1000;
+        end = FCC::twoDigitsBefore(end, group % 100);
+        *--end = static_cast<char>('0' + group / 100);
+        *--end = regional::ThousandsSymbol[0];
     }
+    return FCC::digitsBefore(end, whole);
 }
 
-// An amount rounded half away from zero to its decimals (brought into
-// 0..4), with the digits of Currency::toFixed: "-" unless it rounds to
-// nothing, the whole digits, and the decimal comma with the decimals when
-// there are any; written backward before `end`, the start returned.
-char* putFixedBefore(char* end, runtime::Currency amount, int decimals, bool grouped)
+// An amount rounded half away from zero to `Shown` decimals, with the
+// digits of Currency::toFixed: "-" unless it rounds to nothing, the whole
+// digits, and the decimal comma with the decimals when there are any;
+// written backward before `end`, the start returned. The decimals are a
+// constant of each form, so that its digits are split without a division.
+template <int Shown>
+char* putFixedBefore(char* end, runtime::Currency amount, bool grouped)
 {
-    const int shown = std::clamp(decimals, 0, runtime::Currency::Decimals);
-    const std::uint64_t scaled = amount.fixedMagnitude(shown);
-    std::uint64_t fraction = scaled % Units[shown];
+    constexpr std::uint64_t unit = Units[Shown];
+    const std::uint64_t scaled = amount.fixedMagnitude(Shown);
+    auto fraction = static_cast<std::uint32_t>(scaled % unit);
     char* at = end;
-    for (int i = 0; i < shown; ++i, fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
-    if (shown > 0) *--at = regional::DecimalSymbol[0];
-    at = putWholeBefore(at, scaled / Units[shown], grouped);
+    for (int left = Shown; left > 0; left -= 2, fraction /= 100) {
+        if (left == 1) *--at = static_cast<char>('0' + fraction);
+        else at = FCC::twoDigitsBefore(at, fraction % 100);
+    }
+    if constexpr (Shown > 0) *--at = regional::DecimalSymbol[0];
+    at = putWholeBefore(at, scaled / unit, grouped);
     if (amount.isNegative() && scaled != 0) *--at = '-';
     return at;
+}
+
+// The same with the decimals brought into 0..4.
+char* putFixedBefore(char* end, runtime::Currency amount, int decimals, bool grouped)
+{
+    static_assert(runtime::Currency::Decimals == 4);
+    switch (std::clamp(decimals, 0, runtime::Currency::Decimals)) {
+    case 0: return putFixedBefore<0>(end, amount, grouped);
+    case 1: return putFixedBefore<1>(end, amount, grouped);
+    case 2: return putFixedBefore<2>(end, amount, grouped);
+    case 3: return putFixedBefore<3>(end, amount, grouped);
+    default: return putFixedBefore<4>(end, amount, grouped);
+    }
 }
 
 char* roomEnd(NumberRoom& room) { return room.bytes + sizeof room.bytes; }
@@ -93,7 +115,7 @@ std::string_view putPercentage(NumberRoom& room, runtime::Currency rate)
 {
     char* end = roomEnd(room);
     *--end = '%';
-    return viewFrom(putFixedBefore(end, rate, 2, false), room);
+    return viewFrom(putFixedBefore<2>(end, rate, false), room);
 }
 
 void appendPercentage(std::string& out, runtime::Currency rate)
