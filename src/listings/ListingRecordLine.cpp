@@ -211,20 +211,29 @@ void ListingRecordLine::AcabarLinea()
             m_lugares[i].vistos = m_lugares[i].todosEnSuSitio ? m_instancias[i]->keyChanges() : ~std::uint64_t{0};
 }
 
-// The column's value in the record's instance: at its place when the places
-// are certain, else as valorEn finds it, noting whether it stood there.
-const runtime::Variant* ListingRecordLine::valorDe(Columna& columna)
+// The column's value in the record's instance: at its place, unchecked, when
+// the places are certain (see Lugares), else as valorQuizaMovido finds it.
+inline const runtime::Variant* ListingRecordLine::valorDe(Columna& columna)
+{
+    if (m_lugares[columna.instancia].ciertos) {
+        const runtime::Collection& instancia = *m_instancias[columna.instancia];
+        const Lugar& lugar = columna.lugar;
+        assert(instancia.findAt(lugar.posicion, lugar.clave, lugar.hash) == instancia.valueAt(lugar.posicion));
+        return &instancia.valueAtFound(lugar.posicion);
+    }
+    return valorQuizaMovido(columna);
+}
+
+// The column's value while its instance's keys may have changed: at its last
+// place when the key is still there, else as valorEn finds it, noting that
+// not every column stood in its place.
+const runtime::Variant* ListingRecordLine::valorQuizaMovido(Columna& columna)
 {
     const runtime::Collection& instancia = *m_instancias[columna.instancia];
-    Lugares& lugares = m_lugares[columna.instancia];
     Lugar& lugar = columna.lugar;
-    if (lugares.ciertos) {
-        assert(instancia.findAt(lugar.posicion, lugar.clave, lugar.hash) == instancia.valueAt(lugar.posicion));
-        return instancia.valueAt(lugar.posicion);
-    }
     if (lugar.posicion > 0)
         if (const runtime::Variant* found = instancia.findAt(lugar.posicion, lugar.clave, lugar.hash)) return found;
-    lugares.todosEnSuSitio = false;
+    m_lugares[columna.instancia].todosEnSuSitio = false;
     return valorEn(instancia, columna.campo->propiedad, lugar);
 }
 

@@ -90,6 +90,7 @@ private:
     static const runtime::Variant* valorEn(const runtime::Collection& instancia, const std::string& propiedad,
                                            Lugar& lugar);
     const runtime::Variant* valorDe(Columna& columna);
+    const runtime::Variant* valorQuizaMovido(Columna& columna);
     void EmpezarLinea();
     void AcabarLinea();
 
