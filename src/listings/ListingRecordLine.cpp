@@ -239,8 +239,9 @@ const runtime::Variant* ListingRecordLine::valorQuizaMovido(Columna& columna)
 
 // The common case of a column: the value held under the property's own
 // memory type, shown as strValorColumna shows it, put in its field without
-// a text of its own. False when the value must take the checked way.
-bool ListingRecordLine::booPonerValorGuardado(char*& at, Columna& columna,
+// a text of its own. False when the value must take the checked way. Laid
+// inline in the line's loop: it runs for every column of every record.
+[[gnu::always_inline]] inline bool ListingRecordLine::booPonerValorGuardado(char*& at, Columna& columna,
                                                            ListingTotals::Amounts& importes)
 {
     if (!columna.directa) return false;
