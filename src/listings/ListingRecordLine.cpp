@@ -241,8 +241,8 @@ const runtime::Variant* ListingRecordLine::valorQuizaMovido(Columna& columna)
 // memory type, shown as strValorColumna shows it, put in its field without
 // a text of its own. False when the value must take the checked way. Laid
 // inline in the line's loop: it runs for every column of every record.
-[[gnu::always_inline]] inline bool ListingRecordLine::booPonerValorGuardado(char*& at, Columna& columna,
-                                                           ListingTotals::Amounts& importes)
+[[gnu::always_inline]] inline bool ListingRecordLine::booPonerValorGuardado(
+    char*& at, Columna& columna, ListingTotals::Amounts& importes)
 {
     if (!columna.directa) return false;
     const runtime::Variant* valor = valorDe(columna);
