@@ -74,9 +74,15 @@ inline std::uint64_t mix(std::uint64_t h)
 // memory order, as a copy into a zeroed word has them), read without a
 // library call: the word ending at the text's end when whole words come
 // before them (`afterWords`), else two smaller reads that may overlap.
+// The shifts put bytes in memory order only on a little-endian machine; any
+// other copies them, as the hash did before.
 inline std::uint64_t lastBytes(const char* p, std::size_t n, bool afterWords)
 {
-    static_assert(std::endian::native == std::endian::little);
+    if constexpr (std::endian::native != std::endian::little) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        return w;
+    }
     if (afterWords) {
         std::uint64_t w;
         std::memcpy(&w, p + n - 8, 8);
