@@ -118,7 +118,7 @@ void DescomponerCadena(std::string p_strCadena, std::string p_strSeparador, runt
     }
 }
 
-bool booTodoDigitos(const std::string& p_strCadena)
+bool booTodoDigitos(std::string_view p_strCadena)
 {
     for (char c : p_strCadena)
         if (!runtime::isDigit(c)) return false;

@@ -31,7 +31,7 @@ void DescomponerCadena(std::string p_strCadena, std::string p_strSeparador, runt
                        std::int16_t p_intMinimo, bool p_booRecortar, bool p_booConClave);
 
 // True when every character is a digit 0..9 (the empty text too).
-bool booTodoDigitos(const std::string& p_strCadena);
+bool booTodoDigitos(std::string_view p_strCadena);
 
 // Fits the value into a field of the given length: numeric fields (33) lose
 // their sign, keep their rightmost characters and fill with "0"; other fields

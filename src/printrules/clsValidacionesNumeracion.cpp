@@ -42,7 +42,7 @@ bool clsValidaciones::booValidarNumFactRegInt(const std::string& p_strObjeto, co
             }
         } else if (p_strPropiedad == "REC_NUM_FACTURAS") {
             // The received book writes its count in eighteen digits.
-            if (valorTexto.size() < 18 || !QLG_STR::booTodoDigitos(std::string(valorTexto))) {
+            if (valorTexto.size() < 18 || !QLG_STR::booTodoDigitos(valorTexto)) {
                 Hallazgo(p_colErrores, idioma, "662", "GRV", strDescripcion(p_strObjeto, p_strPropiedad, idioma));
                 ok = false;
                 return;
