@@ -127,24 +127,6 @@ bool booTodoDigitos(std::string_view p_strCadena)
 
 namespace {
 
-// A trimmed value of `count` characters fitted into the field.
-FittedField fitCounted(std::string_view value, std::size_t count, bool numeric, std::int16_t alignment,
-                       std::int32_t length)
-{
-    // A length below 1 leaves no room for anything.
-    const std::size_t room = length > 0 ? static_cast<std::size_t>(length) : 0;
-    // The cut is not filled again, even when trimming made it shorter.
-    if (count > room)
-        return {0, runtime::trimView(numeric ? runtime::rightChars(value, room) : runtime::leftChars(value, room)), 0};
-    const std::size_t missing = room - count;
-    switch (alignment) {
-    case AlineadoDerecha: return {missing, value, 0};
-    case AlineadoIzquierda: return {0, value, missing};
-    case AlineadoCentro: return {missing / 2, value, missing - missing / 2};
-    default: return {0, value, 0};
-    }
-}
-
 void appendFitted(std::string& destination, const FittedField& field, bool numeric)
 {
     // The field is filled at once and the value put in its place: a
@@ -154,27 +136,11 @@ void appendFitted(std::string& destination, const FittedField& field, bool numer
     field.value.copy(destination.data() + at + field.before, field.value.size());
 }
 
-std::string_view unsignedValue(std::string_view value, bool numeric)
-{
-    value = runtime::trimView(value);
-    if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-')) value = runtime::trimView(value.substr(1));
-    return value;
-}
-
 }  // namespace
 
-FittedField fitField(std::string_view p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
-                     std::int32_t p_lngLongitud)
+FittedField detail::cutToRoom(std::string_view value, bool numeric, std::size_t room)
 {
-    const bool numeric = p_intTipo == CampoNumerico;
-    const std::string_view value = unsignedValue(p_strValor, numeric);
-    return fitCounted(value, runtime::charCount(value), numeric, p_intAlineacion, p_lngLongitud);
-}
-
-FittedField fitAsciiField(std::string_view p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud)
-{
-    assert(runtime::isAscii(p_strValor) && runtime::trimView(p_strValor).size() == p_strValor.size());
-    return fitCounted(p_strValor, p_strValor.size(), false, p_intAlineacion, p_lngLongitud);
+    return {0, runtime::trimView(numeric ? runtime::rightChars(value, room) : runtime::leftChars(value, room)), 0};
 }
 
 void AnadirJustificado(std::string& p_strDestino, std::string_view p_strValor, std::int16_t p_intTipo,

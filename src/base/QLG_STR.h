@@ -4,11 +4,14 @@
 // together. Positions and lengths count characters, not bytes.
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "runtime/Collection.h"
+#include "runtime/Text.h"
 
 namespace QLG_STR {
 
@@ -52,15 +55,60 @@ std::string strJustificarTexto(std::string p_strValor, std::int16_t p_intAlineac
 // The same fitting told as where the value goes, for callers that lay fields
 // over a line already filled with the field's fill character: the fill
 // before the value, the bytes of it the field keeps, and the fill after.
+// Inline, with fitAsciiField: a listing fits every column of every record.
 struct FittedField {
     std::size_t before = 0;
     std::string_view value;
     std::size_t after = 0;
 };
-FittedField fitField(std::string_view p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
-                     std::int32_t p_lngLongitud);
+
+namespace detail {
+
+// A trimmed value of more characters than the field has room for: its
+// rightmost (numeric) or leftmost characters, trimmed again; the cut is not
+// filled again, even when trimming made it shorter.
+FittedField cutToRoom(std::string_view value, bool numeric, std::size_t room);
+
+// A trimmed value of `count` characters fitted into the field.
+inline FittedField fitCounted(std::string_view value, std::size_t count, bool numeric, std::int16_t alignment,
+                              std::int32_t length)
+{
+    // A length below 1 leaves no room for anything.
+    const std::size_t room = length > 0 ? static_cast<std::size_t>(length) : 0;
+    if (count > room) [[unlikely]]
+        return cutToRoom(value, numeric, room);
+    const std::size_t missing = room - count;
+    switch (alignment) {
+    case AlineadoDerecha: return {missing, value, 0};
+    case AlineadoIzquierda: return {0, value, missing};
+    case AlineadoCentro: return {missing / 2, value, missing - missing / 2};
+    default: return {0, value, 0};
+    }
+}
+
+// Trimmed, and a numeric field's value without its sign.
+inline std::string_view unsignedValue(std::string_view value, bool numeric)
+{
+    value = runtime::trimView(value);
+    if (numeric && !value.empty() && (value[0] == '+' || value[0] == '-')) value = runtime::trimView(value.substr(1));
+    return value;
+}
+
+}  // namespace detail
+
+inline FittedField fitField(std::string_view p_strValor, std::int16_t p_intTipo, std::int16_t p_intAlineacion,
+                            std::int32_t p_lngLongitud)
+{
+    const bool numeric = p_intTipo == CampoNumerico;
+    const std::string_view value = detail::unsignedValue(p_strValor, numeric);
+    return detail::fitCounted(value, runtime::charCount(value), numeric, p_intAlineacion, p_lngLongitud);
+}
 // fitField of AnadirJustificadoAscii's values.
-FittedField fitAsciiField(std::string_view p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud);
+inline FittedField fitAsciiField(std::string_view p_strValor, std::int16_t p_intAlineacion, std::int32_t p_lngLongitud)
+{
+    assert(runtime::isAscii(p_strValor) && runtime::trimView(p_strValor).size() == p_strValor.size());
+    return detail::fitCounted(p_strValor, p_strValor.size(), false, p_intAlineacion, p_lngLongitud);
+}
 
 // Position (from 1) of the last occurrence of the first character of
 // p_strCaracter; 0 when absent or when p_strCaracter is empty.

@@ -20,6 +20,7 @@
 #include "platform/Failure.h"
 #include "runtime/Collection.h"
 #include "runtime/Currency.h"
+#include "runtime/Remembered.h"
 #include "runtime/Variant.h"
 
 namespace books::calculo {
@@ -300,15 +301,35 @@ private:
     // Forced inline: without it the calculation takes 4.8 % more instructions a record.
     [[gnu::always_inline]] bool calculated(int place) { return controlled && C.booCalculado(place); }
     // A fixed value that no later step reads is left out when the caller
-    // does not read it either.
-    bool used(Campo field);
+    // does not read it either. Inline: a listing's record asks it a dozen
+    // times, and after the first record the answer is already kept.
+    bool used(Campo field)
+    {
+        if (!usedProperties) return true;
+        std::int8_t& answer = asked.respuesta[field];
+        if (answer == 0) [[unlikely]]
+            answer = workOutUsed(field);
+        return runtime::remembered(answer, [&] { return workOutUsed(field); },
+                                   "whether a caller of the calculation reads a property") == 2;
+    }
+    // 2 when the caller reads the property, else 1.
+    std::int8_t workOutUsed(Campo field) const;
     struct Controlado {
         int lugar;
         Campo campo;
     };
-    // An empty text for each of the properties that are calculated.
-    void emptyWhenCalculated(std::initializer_list<Controlado> properties);
-    void emptyWhenCalculatedAndUsed(std::initializer_list<Controlado> properties);
+    // An empty text for each of the properties that are calculated. Inline,
+    // so that each list of a step becomes its few tests.
+    void emptyWhenCalculated(std::initializer_list<Controlado> properties)
+    {
+        for (const Controlado& property : properties)
+            if (calculated(property.lugar)) R.putText(property.campo, {});
+    }
+    void emptyWhenCalculatedAndUsed(std::initializer_list<Controlado> properties)
+    {
+        for (const Controlado& property : properties)
+            if (used(property.campo) && calculated(property.lugar)) R.putText(property.campo, {});
+    }
 
     // The steps, each in the file of its subject.
     void readControlledFields();

@@ -223,25 +223,9 @@ void InvoiceCalculation::failed()
     ok = false;
 }
 
-bool InvoiceCalculation::used(Campo field)
+std::int8_t InvoiceCalculation::workOutUsed(Campo field) const
 {
-    if (!usedProperties) return true;
-    std::int8_t& answer = asked.respuesta[field];
-    const auto workOut = [&] { return static_cast<std::int8_t>(usedProperties->has(R.property(field)) ? 2 : 1); };
-    if (answer == 0) answer = workOut();
-    return runtime::remembered(answer, workOut, "whether a caller of the calculation reads a property") == 2;
-}
-
-void InvoiceCalculation::emptyWhenCalculated(std::initializer_list<Controlado> properties)
-{
-    for (const Controlado& property : properties)
-        if (calculated(property.lugar)) R.putText(property.campo, {});
-}
-
-void InvoiceCalculation::emptyWhenCalculatedAndUsed(std::initializer_list<Controlado> properties)
-{
-    for (const Controlado& property : properties)
-        if (used(property.campo) && calculated(property.lugar)) R.putText(property.campo, {});
+    return usedProperties->has(R.property(field)) ? 2 : 1;
 }
 
 // The book's object and the record's controlled fields.

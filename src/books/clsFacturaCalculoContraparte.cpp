@@ -26,12 +26,18 @@ void InvoiceCalculation::identifyCounterpart()
         K = R.text(ComClaveOperacion);
     });
     noTax = runtime::isOneOf(K, {"S", "T", "W"});
-    step([&] { officialIdentification(I, N, P); });
-    step([&] {
-        std::string spare;
-        R.putText(ComIdentificativoListados,
-                  I == 1 ? R.textAsStored(ComNif, spare) : R.textAsStored(ComNumIdOficial, spare));
-    });
+    // The official number and country are written for the official file; a
+    // caller that reads neither is spared their making, unless the listings'
+    // identifier it reads is to be taken from the official number.
+    if (used(ComNumIdOficial) || used(ComPaisOficial) || (I != 1 && used(ComIdentificativoListados)))
+        step([&] { officialIdentification(I, N, P); });
+    if (used(ComIdentificativoListados)) {
+        step([&] {
+            std::string spare;
+            R.putText(ComIdentificativoListados,
+                      I == 1 ? R.textAsStored(ComNif, spare) : R.textAsStored(ComNumIdOficial, spare));
+        });
+    }
     step([&] {
         if (calculated(lugar::Nombre))
             R.putText(ComNombre, TQ340_MAIN::strMensajeDefecto("CLS", 96, "DDECLARADO DESCONOCIDO"));

@@ -18,14 +18,12 @@ using u64 = std::uint64_t;
 using i128 = __int128;
 using u128 = unsigned __int128;
 
-constexpr u64 kPow10[] = {1, 10, 100, 1000, 10000};
+using currency_detail::clampDecimals;
+using currency_detail::divideRounded64;
+using currency_detail::kPow10;
+using currency_detail::magnitude;
 constexpr u128 kMaxMagnitudePositive = static_cast<u128>(INT64_MAX);
 constexpr u128 kMaxMagnitudeNegative = static_cast<u128>(INT64_MAX) + 1;
-
-int clampDecimals(int decimals)
-{
-    return decimals < 0 ? 0 : (decimals > Currency::Decimals ? Currency::Decimals : decimals);
-}
 
 // Eight characters as one word, the first in its lowest byte.
 u64 loadEight(const char* at)
@@ -54,11 +52,6 @@ u64 valueOfEight(u64 word)
     return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
 }
 
-u64 magnitude(std::int64_t raw)
-{
-    return raw < 0 ? u64(0) - static_cast<u64>(raw) : static_cast<u64>(raw);
-}
-
 // A signed magnitude back to an amount, when it fits.
 bool fromMagnitude(bool negative, u128 mag, Currency& out, Error* error)
 {
@@ -75,16 +68,6 @@ u128 divideRounded(u128 numerator, u128 denominator)
     u128 quotient = numerator / denominator;
     const u128 remainder = numerator % denominator;
     if (remainder >= denominator - remainder) ++quotient;  // remainder*2 >= denominator
-    return quotient;
-}
-
-// The same for amounts' own magnitudes, without 128-bit division: listings
-// and forms round a handful a record.
-u64 divideRounded64(u64 numerator, u64 denominator)
-{
-    u64 quotient = numerator / denominator;
-    const u64 remainder = numerator % denominator;
-    if (remainder >= denominator - remainder) ++quotient;
     return quotient;
 }
 
@@ -214,11 +197,6 @@ bool Currency::fromHundredthsDigits(std::string_view digits, Currency& out)
 double Currency::toDouble() const
 {
     return static_cast<double>(m_raw) / static_cast<double>(Scale);
-}
-
-std::uint64_t Currency::fixedMagnitude(int decimals) const
-{
-    return divideRounded64(magnitude(m_raw), kPow10[Decimals - clampDecimals(decimals)]);
 }
 
 std::string Currency::toFixed(int decimals) const

@@ -108,6 +108,41 @@ private:
     std::int64_t m_raw = 0;
 };
 
+// The pieces of an amount's rounding that fixedMagnitude shares with Currency.cpp.
+namespace currency_detail {
+
+inline constexpr std::uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
+static_assert(sizeof kPow10 / sizeof kPow10[0] == Currency::Decimals + 1);
+
+constexpr int clampDecimals(int decimals)
+{
+    return decimals < 0 ? 0 : (decimals > Currency::Decimals ? Currency::Decimals : decimals);
+}
+
+constexpr std::uint64_t magnitude(std::int64_t raw)
+{
+    return raw < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+}
+
+// An amount's own magnitude over a power of ten rounded half away from
+// zero, without 128-bit division: listings and forms round a handful a record.
+constexpr std::uint64_t divideRounded64(std::uint64_t numerator, std::uint64_t denominator)
+{
+    std::uint64_t quotient = numerator / denominator;
+    const std::uint64_t remainder = numerator % denominator;
+    if (remainder >= denominator - remainder) ++quotient;
+    return quotient;
+}
+
+}  // namespace currency_detail
+
+// Inline: a form that knows its decimals divides by a constant.
+inline std::uint64_t Currency::fixedMagnitude(int decimals) const
+{
+    using namespace currency_detail;
+    return divideRounded64(magnitude(m_raw), kPow10[Decimals - clampDecimals(decimals)]);
+}
+
 // GoogleTest printer.
 void PrintTo(const Currency& value, std::ostream* os);
 

@@ -199,6 +199,59 @@ TEST_F(Calculo, CounterpartIdentificationForTheOfficialFile)
     }
 }
 
+// A caller that reads neither the official number nor the official country
+// (a listing) is not given them, unless the listings' identifier it reads is
+// made of the official number: of every kind of identification but 1, whose
+// identifier is the NIF. What it reads is what the whole calculation gives;
+// what it does not read stays as stored.
+TEST_F(Calculo, TheOfficialIdentificationIsMadeOnlyWhenTheCallerReadsIt)
+{
+    struct Case {
+        std::int32_t kind;
+        std::vector<const char*> shown;  // of LF_COM
+        bool official;                   // the official number and country are made
+        bool identifier;                 // the listings' identifier is made
+    } cases[] = {
+        {1, {"COM_IDENTIFICATIVO_LISTADOS"}, false, true},
+        {2, {"COM_IDENTIFICATIVO_LISTADOS"}, true, true},
+        {3, {"COM_IDENTIFICATIVO_LISTADOS"}, true, true},
+        {1, {"COM_NUM_ID_OFICIAL"}, true, false},
+        {2, {"COM_PAIS_OFICIAL"}, true, false},
+        {2, {"COM_NOMBRE"}, false, false},
+        {3, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        runtime::CollectionPtr data[2];
+        for (auto& d : data) {
+            d = record("E", 1);
+            set(*d, "LF_COM", "COM_CLAVE_OPERACION", Variant(""));
+            set(*d, "LF_COM", "COM_CLAVE_ID", Variant::makeLong(c.kind));
+            set(*d, "LF_COM", "COM_NIF", Variant("B48123459"));
+            set(*d, "LF_COM", "COM_PAIS", Variant("FR"));
+            set(*d, "LF_COM", "COM_NUM_ID", Variant("123"));
+            for (const char* stale : {"COM_NUM_ID_OFICIAL", "COM_PAIS_OFICIAL", "COM_IDENTIFICATIVO_LISTADOS"})
+                set(*d, "LF_COM", stale, Variant("old"));
+        }
+        books::UsedProperties used;
+        for (const char* property : c.shown) used.add("LF_COM", property);
+        EXPECT_TRUE(clsFactura().booCALCULAR(*data[0], false));
+        EXPECT_TRUE(clsFactura().booCALCULAR(*data[1], false, used));
+        const struct {
+            const char* property;
+            bool made;
+        } expected[] = {{"COM_NUM_ID_OFICIAL", c.official},
+                        {"COM_PAIS_OFICIAL", c.official},
+                        {"COM_IDENTIFICATIVO_LISTADOS", c.identifier}};
+        for (const auto& e : expected) {
+            const Variant whole = get(*data[0], "LF_COM", e.property);
+            EXPECT_NE(whole, Variant("old")) << e.property;
+            EXPECT_EQ(get(*data[1], "LF_COM", e.property), e.made ? whole : Variant("old"))
+                << "kind " << c.kind << ", " << e.property;
+        }
+    }
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 TEST_F(Calculo, BookTextsAndFixedValues)
 {
     const auto opi = calculated("U", "A", "0", "0", "0", false, [&](runtime::Collection& d) {
