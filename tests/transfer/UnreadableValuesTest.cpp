@@ -39,6 +39,10 @@ const UnreadableCase kCases[] = {
     {"an unknown book letter", "XUQTDAT_LF_OPI", "COM_TIPO_LIBRO", "'X'", "X", "U-2"},
     {"two book letters", "XUQTDAT_LF_OPI", "COM_TIPO_LIBRO", "' UE '", " UE ", "U-2"},
     {"a date that is no date", "XUQTDAT_LF_EXP", "COM_FECHA_EXPEDICION", "'2014-1-5'", "2014-1-5", "E-2"},
+    {"a date stored as bytes", "XUQTDAT_LF_EXP", "COM_FECHA_EXPEDICION", "X'32303134'", "2014", "E-2"},
+    {"bytes in an amount", "XUQTDAT_LF_EXP", "COM_BASE_IMPONIBLE", "X'3530'", "50", "E-2"},
+    {"an amount beyond any amount", "XUQTDAT_LF_EXP", "COM_BASE_IMPONIBLE", "1e300", "1.0e+300", "E-2"},
+    {"bytes in a whole number", "XUQTDAT_LF_REC", "REC_NUM_REGISTROS", "X'7A'", "z", "R-2"},
 };
 
 class UnreadableValues : public RoundTrip {
