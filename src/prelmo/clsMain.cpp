@@ -2,6 +2,7 @@
 #include "prelmo/Principal.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -302,8 +303,13 @@ bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
             m_fnCopiaDatos = [&] {
                 // Put beside the last run's copy, to take its place with
                 // the other two.
+                // The name is taken and let go again before the copy is
+                // renamed to it: ext4 sends a file renamed over another to
+                // the disk at once, and the support file's fsync would then
+                // wait for this copy's megabytes too.
                 auto nueva = std::make_unique<platform::TempFile>();
-                if (copiando && nueva->createBeside(copiaDatos, ".", ".tmp") && copiando->place(nueva->path())) {
+                if (copiando && nueva->createBeside(copiaDatos, ".", ".tmp") && ::unlink(nueva->path().c_str()) == 0 &&
+                    copiando->place(nueva->path())) {
                     ::chmod(nueva->path().c_str(), 0600);
                     m_colCopiasPreparadas.push_back({std::move(nueva), copiaDatos});
                 } else {
