@@ -2,7 +2,6 @@
 #include "prelmo/Principal.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -303,12 +302,10 @@ bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
             m_fnCopiaDatos = [&] {
                 // Put beside the last run's copy, to take its place with
                 // the other two.
-                // The name is taken and let go again before the copy is
-                // renamed to it: ext4 sends a file renamed over another to
-                // the disk at once, and the support file's fsync would then
-                // wait for this copy's megabytes too.
+                // Renamed to a free name, so that the support file's fsync
+                // does not wait for this copy's megabytes too.
                 auto nueva = std::make_unique<platform::TempFile>();
-                if (copiando && nueva->createBeside(copiaDatos, ".", ".tmp") && ::unlink(nueva->path().c_str()) == 0 &&
+                if (copiando && nueva->createBeside(copiaDatos, ".", ".tmp") && nueva->freeName() &&
                     copiando->place(nueva->path())) {
                     ::chmod(nueva->path().c_str(), 0600);
                     m_colCopiasPreparadas.push_back({std::move(nueva), copiaDatos});
