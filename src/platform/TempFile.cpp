@@ -133,6 +133,8 @@ bool TempFile::remove() {
     return gone;
 }
 
+bool TempFile::freeName() { return !path_.empty() && (::unlink(path_.c_str()) == 0 || errno == ENOENT); }
+
 TempFolder::~TempFolder() { remove(); }
 
 TempFolder::TempFolder(TempFolder&& other) noexcept : path_(std::exchange(other.path_, {})) {}

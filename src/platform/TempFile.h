@@ -79,6 +79,12 @@ public:
     std::string release();
     // Removes the file now; true when it is gone.
     bool remove();
+    // Lets the (empty) file go but keeps its name, for a file made elsewhere
+    // and renamed to it: ext4 sends a file renamed over another to the disk
+    // at once, and the next fsync of any file then waits for those pages
+    // too. Whatever is at the path is still removed when this goes. True
+    // when no file is left there.
+    bool freeName();
 
 private:
     std::string path_;

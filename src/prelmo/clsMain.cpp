@@ -302,8 +302,11 @@ bool clsMain::booRealizar(printservices::ProgressSink& p_Progreso)
             m_fnCopiaDatos = [&] {
                 // Put beside the last run's copy, to take its place with
                 // the other two.
+                // Renamed to a free name, so that the support file's fsync
+                // does not wait for this copy's megabytes too.
                 auto nueva = std::make_unique<platform::TempFile>();
-                if (copiando && nueva->createBeside(copiaDatos, ".", ".tmp") && copiando->place(nueva->path())) {
+                if (copiando && nueva->createBeside(copiaDatos, ".", ".tmp") && nueva->freeName() &&
+                    copiando->place(nueva->path())) {
                     ::chmod(nueva->path().c_str(), 0600);
                     m_colCopiasPreparadas.push_back({std::move(nueva), copiaDatos});
                 } else {

@@ -177,6 +177,10 @@ bool clsGestor_XML::booCrearFicNet(const std::string& p_strFic, const std::strin
         if (!temporalFinal.createBeside(final, ".", ".tmp", &error))
             throw platform::Failure(error);
         if (p_booComprimir) {
+            // The archive is written elsewhere and renamed to this name: a
+            // free one, so that the sheet's fsync does not wait for it. A
+            // placeholder left there is replaced by the rename, as before.
+            temporalFinal.freeName();
             platform::clsCompresorZip zip;
             zip.nivelCompresion = kNivelZip;
             bool comprimido = false;

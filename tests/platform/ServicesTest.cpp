@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,31 @@ TEST(TempFile, NewFilesTakeTheFirstFreeNameOfTheirRule) {
     int systemError = 0;
     EXPECT_FALSE(platform::createNewFile([&](unsigned) { return folder + "missing/X.TMP"; }, 100, path, systemError));
     EXPECT_EQ(systemError, ENOENT);
+}
+
+// A name freed for a file made elsewhere: nothing is there for the rename to
+// replace, and what is renamed there is still the owner's to remove.
+TEST(TempFile, AFreedNameStaysOwnedWithNoFileThere) {
+    const std::filesystem::path folder = testsupport::tempFolder();
+    const std::string made = (folder / "copy.part").string();
+    std::string name;
+    {
+        platform::TempFile placeholder;
+        ASSERT_TRUE(placeholder.createBeside((folder / "data.txt").string(), ".", ".tmp"));
+        name = placeholder.path();
+        EXPECT_TRUE(placeholder.freeName());
+        EXPECT_EQ(placeholder.path(), name);
+        EXPECT_FALSE(std::filesystem::exists(name));
+        EXPECT_TRUE(placeholder.freeName());  // nothing left there is no failure
+
+        std::ofstream(made) << "copied";
+        ASSERT_EQ(std::rename(made.c_str(), name.c_str()), 0);
+        EXPECT_EQ(std::filesystem::file_size(name), 6u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(name));
+
+    platform::TempFile none;
+    EXPECT_FALSE(none.freeName());
 }
 
 TEST(TempFile, AReplacedFileHoldsTheOldBytesOrAllTheNew) {
