@@ -34,6 +34,13 @@ void BackgroundFileWriter::open(const std::string& p_strRuta, platform::FileFlus
     }
     m_ring.emplace(kBlocks);
     m_thread = std::thread([this] { writeBlocks(); });
+    m_syncFailure = 0;
+    // Without the thread, the file goes to the disk at close() as it would without this.
+    if (m_writeBack)
+        m_syncing.start(kSyncEvery, [this, fd = m_fd] {
+            int expected = 0;
+            if (::fdatasync(fd) != 0) m_syncFailure.compare_exchange_strong(expected, errno);
+        });
 }
 
 void BackgroundFileWriter::write(const char* p_bytes, std::size_t p_size)
@@ -82,11 +89,16 @@ void BackgroundFileWriter::finishAndClose(bool durable)
 {
     if (!isOpen()) return;
     finishWriting();
+    m_syncing.stop();
     const int fd = m_fd;
     m_fd = -1;
     if (m_failure) {
         ::close(fd);
         throwFailure();
+    }
+    if (const int failure = m_syncFailure.load(); durable && failure) {
+        ::close(fd);
+        throw fileFailure(failure, m_path);
     }
     if (durable && ::fsync(fd) != 0) {
         const int failure = errno;
@@ -137,6 +149,7 @@ void BackgroundFileWriter::throwFailure() const { throw fileFailure(m_failure ? 
 
 void BackgroundFileWriter::stop()
 {
+    m_syncing.stop();
     if (m_thread.joinable()) {
         m_ring->finish();
         m_thread.join();

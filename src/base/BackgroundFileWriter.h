@@ -11,12 +11,15 @@
 // the file without flushing it.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/BlockRing.h"
+#include "platform/PeriodicWriteBack.h"
 #include "platform/TempFile.h"
 
 namespace base {
@@ -27,6 +30,10 @@ public:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
     // How much a file opened ToDisk gathers before its writing to disk is started.
     static constexpr std::size_t kWriteBackBytes = 2 * 1024 * 1024;
+    // How often a file opened ToDisk is synced while it is written. Starting
+    // the write-back alone leaves much of a large file still to go at close(),
+    // with no thread of the program running while the fsync waits for it.
+    static constexpr std::chrono::milliseconds kSyncEvery{50};
 
     BackgroundFileWriter() = default;
     ~BackgroundFileWriter();
@@ -35,8 +42,9 @@ public:
 
     // Creates the file, or empties it, and starts the writing thread. A file
     // that close() will flush to the disk is opened `ToDisk`: what is written
-    // then starts on its way to the disk every few megabytes, while the caller
-    // goes on, so that close() waits only for the last of it.
+    // then starts on its way to the disk every few megabytes, and is synced
+    // every kSyncEvery on a thread of its own, while the caller goes on, so
+    // that close() waits only for the last of it.
     void open(const std::string& p_strRuta, platform::FileFlush p_flush = platform::FileFlush::None);
     void write(const char* p_bytes, std::size_t p_size);
     // Appends the bytes of p_bytes without copying them: the string itself
@@ -72,6 +80,10 @@ private:
     Block* m_block = nullptr;  // the one being filled, taken from the ring
     int m_failure = 0;         // the writing thread's errno, read once it has closed the ring
     bool m_writeBack = false;  // opened ToDisk
+    // The errno of the first sync made while writing that failed, or 0: such
+    // a failure is the file's, as the fsync at close() may no longer see it.
+    std::atomic<int> m_syncFailure{0};
+    platform::PeriodicWriteBack m_syncing;
     std::thread m_thread;
 };
 
