@@ -2,6 +2,9 @@
 // written at a time, so memory does not grow with the book.
 #include "listings/ListingFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cassert>
 #include <cerrno>
 #include <filesystem>
@@ -70,9 +73,14 @@ void ListingFile::Abrir(const std::string& p_strRuta)
     int cause = 0;
     if (!m_replacement.create("LST", ".TMP", folder, &reason, &cause))
         throw base::fileFailure(cause ? cause : EIO, p_strRuta);
-    m_file = std::fopen(m_replacement.path().c_str(), "wb");
+    // The new file is empty: opened again without O_TRUNC, since a file
+    // emptied by it makes ext4 write all its pages out at the close, a wait
+    // at the end of every listing with nothing else left to run beside it.
+    const int fd = ::open(m_replacement.path().c_str(), O_WRONLY | O_CLOEXEC);
+    m_file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (!m_file) {
         const int error = errno;
+        if (fd >= 0) ::close(fd);
         m_replacement.remove();
         throw base::fileFailure(error, p_strRuta);
     }
