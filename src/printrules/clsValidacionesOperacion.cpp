@@ -102,7 +102,10 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
                 DescomponerFechaCalendario(fechaExpedicion.calendario(), d, m, a);
             }
             const bool conExpedicion = runtime::Date::fromDMY(d, m, a, diaExpedicion);
-            if (conOperacion && conExpedicion && diaOperacion.dayNumber() - diaExpedicion.dayNumber() > 0) {
+            const bool conAmbas = conOperacion && conExpedicion;
+            const std::int32_t numeroOperacion = conAmbas ? diaOperacion.dayNumber() : 0;
+            const std::int32_t numeroExpedicion = conAmbas ? diaExpedicion.dayNumber() : 0;
+            if (conAmbas && numeroOperacion - numeroExpedicion > 0) {
                 if (claveST) grave("748", descripcion() + " " + fechaOperacion.calendario());
                 else if (std::int32_t mes = 0; !booFechaDentroPeriodo(fechaOperacion, periodo, mes))
                     Hallazgo(p_colErrores, idioma, "701", "AVI", descripcion() + " " + fechaOperacion.calendario());
@@ -113,10 +116,8 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
                     // The interval's ends as booFecha_Intervalo reads their
                     // texts: the same days, and no day where one names none.
                     runtime::Date desde;
-                    dentro = conOperacion && conExpedicion &&
-                             runtime::Date::fromDMY(d, m, static_cast<std::int16_t>(a - 4), desde) &&
-                             desde.dayNumber() <= diaOperacion.dayNumber() &&
-                             diaOperacion.dayNumber() <= diaExpedicion.dayNumber();
+                    dentro = conAmbas && runtime::Date::fromDMY(d, m, static_cast<std::int16_t>(a - 4), desde) &&
+                             desde.dayNumber() <= numeroOperacion && numeroOperacion <= numeroExpedicion;
                 } else {
                     const std::string desde = QLG_STR::strComponerFecha(d, m, static_cast<std::int16_t>(a - 4));
                     dentro = booFecha_Intervalo(fechaOperacion.calendario(), desde, fechaExpedicion.calendario());
