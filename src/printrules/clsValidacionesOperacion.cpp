@@ -86,21 +86,15 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
             // Both held as eight digits: their calendar texts would give back
             // these parts (a year of four digits), so the days are made of them.
             const bool partes = fechaOperacion.cifras() && fechaExpedicion.cifras();
-            if (partes) {
-                d = static_cast<std::int16_t>(fechaOperacion.dia());
-                m = static_cast<std::int16_t>(fechaOperacion.mes());
-                a = static_cast<std::int16_t>(fechaOperacion.anio());
-            } else {
-                DescomponerFechaCalendario(fechaOperacion.calendario(), d, m, a);
-            }
+            const auto tomarPartes = [&](FechaGuardada& p_Fecha) {
+                if (!partes) return DescomponerFechaCalendario(p_Fecha.calendario(), d, m, a);
+                d = static_cast<std::int16_t>(p_Fecha.dia());
+                m = static_cast<std::int16_t>(p_Fecha.mes());
+                a = static_cast<std::int16_t>(p_Fecha.anio());
+            };
+            tomarPartes(fechaOperacion);
             const bool conOperacion = runtime::Date::fromDMY(d, m, a, diaOperacion);
-            if (partes) {
-                d = static_cast<std::int16_t>(fechaExpedicion.dia());
-                m = static_cast<std::int16_t>(fechaExpedicion.mes());
-                a = static_cast<std::int16_t>(fechaExpedicion.anio());
-            } else {
-                DescomponerFechaCalendario(fechaExpedicion.calendario(), d, m, a);
-            }
+            tomarPartes(fechaExpedicion);
             const bool conExpedicion = runtime::Date::fromDMY(d, m, a, diaExpedicion);
             const bool conAmbas = conOperacion && conExpedicion;
             const std::int32_t numeroOperacion = conAmbas ? diaOperacion.dayNumber() : 0;
