@@ -151,6 +151,11 @@ bool clsValidaciones::booMesDentroPeriodo(std::int32_t p_lngAnio, std::int32_t p
     } else if (p_strPeriodo == "0A") {
         primero = 1;
         ultimo = 12;
+    } else if (const std::size_t n = p_strPeriodo.size();
+               (n == 1 || n == 2) && runtime::isDigit(p_strPeriodo[0]) && runtime::isDigit(p_strPeriodo[n - 1])) {
+        // A month's code of one or two digits, as every record of a monthly
+        // declaration asks: its value without the regional reading.
+        primero = ultimo = n == 1 ? p_strPeriodo[0] - '0' : (p_strPeriodo[0] - '0') * 10 + (p_strPeriodo[1] - '0');
     } else if (regional::isNumeric(p_strPeriodo)) {
         primero = ultimo = lngValor(p_strPeriodo);
     }
