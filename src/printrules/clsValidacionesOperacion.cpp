@@ -81,25 +81,29 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
                 grave("745", extraTexto());
         }
         if (hayExpedicion && valida && !flag) {
-            runtime::Date diaOperacion, diaExpedicion;
-            std::int16_t d = 0, m = 0, a = 0;
             // Both held as eight digits: their calendar texts would give back
-            // these parts (a year of four digits), so the days are made of them.
+            // their parts (a year of four digits), and the numbers of days of
+            // the calendar are in the order of the days they name.
             const bool partes = fechaOperacion.cifras() && fechaExpedicion.cifras();
-            const auto tomarPartes = [&](FechaGuardada& p_Fecha) {
-                if (!partes) return DescomponerFechaCalendario(p_Fecha.calendario(), d, m, a);
-                d = static_cast<std::int16_t>(p_Fecha.dia());
-                m = static_cast<std::int16_t>(p_Fecha.mes());
-                a = static_cast<std::int16_t>(p_Fecha.anio());
-            };
-            tomarPartes(fechaOperacion);
-            const bool conOperacion = runtime::Date::fromDMY(d, m, a, diaOperacion);
-            tomarPartes(fechaExpedicion);
-            const bool conExpedicion = runtime::Date::fromDMY(d, m, a, diaExpedicion);
-            const bool conAmbas = conOperacion && conExpedicion;
-            const std::int32_t numeroOperacion = conAmbas ? diaOperacion.dayNumber() : 0;
-            const std::int32_t numeroExpedicion = conAmbas ? diaExpedicion.dayNumber() : 0;
-            if (conAmbas && numeroOperacion - numeroExpedicion > 0) {
+            bool conOperacion = false, conExpedicion = false, posterior = false;
+            std::int16_t d = 0, m = 0, a = 0;  // the issue date's
+            if (partes) {
+                conOperacion =
+                    runtime::Date::isValidDate(fechaOperacion.dia(), fechaOperacion.mes(), fechaOperacion.anio());
+                d = static_cast<std::int16_t>(fechaExpedicion.dia());
+                m = static_cast<std::int16_t>(fechaExpedicion.mes());
+                a = static_cast<std::int16_t>(fechaExpedicion.anio());
+                conExpedicion = runtime::Date::isValidDate(d, m, a);
+                posterior = conOperacion && conExpedicion && lngOperacion > lngExpedicion;
+            } else {
+                runtime::Date diaOperacion, diaExpedicion;
+                DescomponerFechaCalendario(fechaOperacion.calendario(), d, m, a);
+                conOperacion = runtime::Date::fromDMY(d, m, a, diaOperacion);
+                DescomponerFechaCalendario(fechaExpedicion.calendario(), d, m, a);
+                conExpedicion = runtime::Date::fromDMY(d, m, a, diaExpedicion);
+                posterior = conOperacion && conExpedicion && diaOperacion.dayNumber() - diaExpedicion.dayNumber() > 0;
+            }
+            if (posterior) {
                 if (claveST) grave("748", descripcion() + " " + fechaOperacion.calendario());
                 else if (std::int32_t mes = 0; !booFechaDentroPeriodo(fechaOperacion, periodo, mes))
                     Hallazgo(p_colErrores, idioma, "701", "AVI", descripcion() + " " + fechaOperacion.calendario());
@@ -107,11 +111,11 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
                 // Four years back from the issue date, same day and month.
                 bool dentro = false;
                 if (partes) {
-                    // The interval's ends as booFecha_Intervalo reads their
-                    // texts: the same days, and no day where one names none.
-                    runtime::Date desde;
-                    dentro = conAmbas && runtime::Date::fromDMY(d, m, static_cast<std::int16_t>(a - 4), desde) &&
-                             desde.dayNumber() <= numeroOperacion && numeroOperacion <= numeroExpedicion;
+                    // The interval as booFecha_Intervalo reads its ends' texts:
+                    // no day where one names none.
+                    const std::int32_t anioDesde = a - 4;
+                    dentro = conOperacion && conExpedicion && runtime::Date::isValidDate(d, m, anioDesde) &&
+                             anioDesde * 10000 + m * 100 + d <= lngOperacion && lngOperacion <= lngExpedicion;
                 } else {
                     const std::string desde = QLG_STR::strComponerFecha(d, m, static_cast<std::int16_t>(a - 4));
                     dentro = booFecha_Intervalo(fechaOperacion.calendario(), desde, fechaExpedicion.calendario());
