@@ -6,6 +6,7 @@
 #include "base/QLG_STR.h"
 #include "base/RegionalForms.h"
 #include "platform/Failure.h"
+#include "runtime/Date.h"
 #include "runtime/Text.h"
 
 namespace printrules {
@@ -54,6 +55,22 @@ bool booFechaOchoCifras(std::string_view p_strFecha, std::int32_t& p_lngAnio, st
     p_lngMes = cifras[4] * 10 + cifras[5];
     p_lngDia = cifras[6] * 10 + cifras[7];
     return true;
+}
+
+bool booFechaOchoCifras(std::int32_t p_lngFecha, std::int32_t& p_lngAnio, std::int32_t& p_lngMes,
+                        std::int32_t& p_lngDia)
+{
+    // No sign and no leading zero: the text of such a number is its eight digits.
+    if (p_lngFecha < 10000000 || p_lngFecha > 99999999) return false;
+    p_lngAnio = p_lngFecha / 10000;
+    p_lngMes = p_lngFecha / 100 % 100;
+    p_lngDia = p_lngFecha % 100;
+    return true;
+}
+
+bool booDiaEntre1500Y2500(std::int32_t p_lngAnio, std::int32_t p_lngMes, std::int32_t p_lngDia)
+{
+    return p_lngAnio >= 1500 && p_lngAnio <= 2500 && runtime::Date::isValidDate(p_lngDia, p_lngMes, p_lngAnio);
 }
 
 void DescomponerFechaCalendario(const std::string& p_strFecha, std::int16_t& p_intDia, std::int16_t& p_intMes,

@@ -30,6 +30,12 @@ std::string strTextoEntero(std::int32_t p_lngValor);
 // stored date's text); false for any other text.
 bool booFechaOchoCifras(std::string_view p_strFecha, std::int32_t& p_lngAnio, std::int32_t& p_lngMes,
                         std::int32_t& p_lngDia);
+// The same parts of a stored date held as a number: a number of eight
+// digits, whose text is those digits; false for any other number.
+bool booFechaOchoCifras(std::int32_t p_lngFecha, std::int32_t& p_lngAnio, std::int32_t& p_lngMes,
+                        std::int32_t& p_lngDia);
+// Whether a stored date's parts name a day of the calendar from 1500 to 2500.
+bool booDiaEntre1500Y2500(std::int32_t p_lngAnio, std::int32_t p_lngMes, std::int32_t p_lngDia);
 // The day, month and year of a "DD/MM/YYYY" text as QLG_STR::DescomponerFecha
 // gives them; the form the rules write is read in place, any other text
 // goes through DescomponerFecha.

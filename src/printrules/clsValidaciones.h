@@ -225,6 +225,40 @@ private:
     void Hallazgo(runtime::Collection& p_colErrores, const std::string& p_strIdioma, const std::string& p_strCodigo,
                   const std::string& p_strTipo, const std::string& p_strTextoAdicional = std::string());
 
+    // A stored date (a YYYYMMDD number, 0 for none) as the date rules read
+    // it: a number of eight digits by its parts, any other through its texts
+    // as before. The texts are made only when a finding, or a rule that reads
+    // texts, asks for them; each is made once.
+    class FechaGuardada {
+    public:
+        explicit FechaGuardada(std::int32_t p_lngFecha);
+        // Read by its parts, without its texts.
+        bool cifras() const { return m_cifras; }
+        std::int32_t anio() const { return m_anio; }
+        std::int32_t mes() const { return m_mes; }
+        std::int32_t dia() const { return m_dia; }
+        // Its digits (strTextoEntero).
+        const std::string& texto();
+        // Its "DD/MM/YYYY" (strFechaCalendario of its digits), "" when it names
+        // no day and month.
+        const std::string& calendario();
+        bool hayCalendario();
+        // As booValidarFecha judges its digits.
+        bool valida();
+
+    private:
+        std::int32_t m_numero;
+        std::int32_t m_anio = 0, m_mes = 0, m_dia = 0;
+        bool m_cifras;
+        bool m_hayTexto = false, m_hayCalendario = false;
+        std::string m_texto, m_calendario;
+    };
+    bool booFechaDentroPeriodo(FechaGuardada& p_Fecha, const std::string& p_strPeriodo, std::int32_t& p_lngMesInicial);
+    // Whether the month of that year lies in the period's months (the first
+    // of them in p_lngMesInicial), the year being the exercise's.
+    static bool booMesDentroPeriodo(std::int32_t p_lngAnio, std::int32_t p_lngMes, const std::string& p_strPeriodo,
+                                    std::int32_t& p_lngMesInicial);
+
     // A property the rules name, found by name once and kept for the next
     // records: the record reads then hash no name.
     struct Nombrada;

@@ -73,8 +73,7 @@ bool clsValidaciones::booValidarFecha(const std::string& p_strFecha)
     // A stored date's digits, judged as clsValFecha judges them turned round
     // with its own bounds: a day of the calendar from 1500 to 2500.
     std::int32_t anio = 0, mes = 0, dia = 0;
-    if (booFechaOchoCifras(p_strFecha, anio, mes, dia))
-        return anio >= 1500 && anio <= 2500 && runtime::Date::isValidDate(dia, mes, anio);
+    if (booFechaOchoCifras(p_strFecha, anio, mes, dia)) return booDiaEntre1500Y2500(anio, mes, dia);
     bool ok = false;
     platform::guarded("booValidarFecha", [&] {
         validation::clsValFecha validador;
@@ -125,21 +124,79 @@ bool clsValidaciones::booFechaDentroPeriodo(const std::string& p_strFecha, const
             mes = fecha.size() >= 6 ? lngValor(fecha.substr(4, 2)) : 0;
             anio = lngValor(fecha.substr(0, std::min<std::size_t>(4, fecha.size())));
         }
-        // The codes compared as they stand: "T2" or "1t" holds no month.
-        std::int32_t primero = 0, ultimo = 0;
-        if (p_strPeriodo.size() == 2 && p_strPeriodo[1] == 'T' && p_strPeriodo[0] >= '1' && p_strPeriodo[0] <= '4') {
-            primero = 3 * (p_strPeriodo[0] - '0') - 2;
-            ultimo = primero + 2;
-        } else if (p_strPeriodo == "0A") {
-            primero = 1;
-            ultimo = 12;
-        } else if (regional::isNumeric(p_strPeriodo)) {
-            primero = ultimo = lngValor(p_strPeriodo);
-        }
-        p_lngMesInicial = primero;
-        dentro = anio == kEjercicio && mes >= primero && mes <= ultimo;
+        dentro = booMesDentroPeriodo(anio, mes, p_strPeriodo, p_lngMesInicial);
     });
     return dentro;
+}
+
+bool clsValidaciones::booFechaDentroPeriodo(FechaGuardada& p_Fecha, const std::string& p_strPeriodo,
+                                            std::int32_t& p_lngMesInicial)
+{
+    if (!p_Fecha.cifras()) return booFechaDentroPeriodo(p_Fecha.texto(), p_strPeriodo, p_lngMesInicial);
+    bool dentro = false;
+    platform::guarded("booFechaDentroPeriodo", [&] {
+        dentro = booMesDentroPeriodo(p_Fecha.anio(), p_Fecha.mes(), p_strPeriodo, p_lngMesInicial);
+    });
+    return dentro;
+}
+
+bool clsValidaciones::booMesDentroPeriodo(std::int32_t p_lngAnio, std::int32_t p_lngMes,
+                                          const std::string& p_strPeriodo, std::int32_t& p_lngMesInicial)
+{
+    // The codes compared as they stand: "T2" or "1t" holds no month.
+    std::int32_t primero = 0, ultimo = 0;
+    if (p_strPeriodo.size() == 2 && p_strPeriodo[1] == 'T' && p_strPeriodo[0] >= '1' && p_strPeriodo[0] <= '4') {
+        primero = 3 * (p_strPeriodo[0] - '0') - 2;
+        ultimo = primero + 2;
+    } else if (p_strPeriodo == "0A") {
+        primero = 1;
+        ultimo = 12;
+    } else if (const std::size_t n = p_strPeriodo.size();
+               (n == 1 || n == 2) && runtime::isDigit(p_strPeriodo[0]) && runtime::isDigit(p_strPeriodo[n - 1])) {
+        // A month's code of one or two digits, as every record of a monthly
+        // declaration asks: its value without the regional reading.
+        primero = ultimo = n == 1 ? p_strPeriodo[0] - '0' : (p_strPeriodo[0] - '0') * 10 + (p_strPeriodo[1] - '0');
+    } else if (regional::isNumeric(p_strPeriodo)) {
+        primero = ultimo = lngValor(p_strPeriodo);
+    }
+    p_lngMesInicial = primero;
+    return p_lngAnio == kEjercicio && p_lngMes >= primero && p_lngMes <= ultimo;
+}
+
+clsValidaciones::FechaGuardada::FechaGuardada(std::int32_t p_lngFecha)
+    : m_numero(p_lngFecha), m_cifras(booFechaOchoCifras(p_lngFecha, m_anio, m_mes, m_dia))
+{
+}
+
+const std::string& clsValidaciones::FechaGuardada::texto()
+{
+    if (!m_hayTexto) {
+        m_texto = strTextoEntero(m_numero);
+        m_hayTexto = true;
+    }
+    return m_texto;
+}
+
+const std::string& clsValidaciones::FechaGuardada::calendario()
+{
+    if (!m_hayCalendario) {
+        m_calendario = strFechaCalendario(texto());
+        m_hayCalendario = true;
+    }
+    return m_calendario;
+}
+
+bool clsValidaciones::FechaGuardada::hayCalendario()
+{
+    // Eight digits have a year of four (no century to add): strFechaCalendario
+    // gives a text exactly when the day and month are in range.
+    if (m_cifras) return m_dia >= 1 && m_dia <= 31 && m_mes >= 1 && m_mes <= 12;
+    return !calendario().empty();
+}
+
+bool clsValidaciones::FechaGuardada::valida()
+{
+    return m_cifras ? booDiaEntre1500Y2500(m_anio, m_mes, m_dia) : booValidarFecha(texto());
 }
 
 std::int32_t clsValidaciones::lngFechaCobroPago(const runtime::Collection& p_colDatos, const std::string& p_strLibro)
@@ -193,9 +250,10 @@ bool clsValidaciones::booValidarFechaExped(const std::string& p_strObjeto, bool&
                 Hallazgo(p_colErrores, idioma, "680", "AVI", descripcion());
             return;
         }
-        const std::string texto = strTextoEntero(expedicion);
-        if (!booValidarFecha(texto)) {
-            grave("653", (runtime::trimUpper(idioma) == "E" ? " - Igorpen-data: " : " - Fecha de expedición: ") + texto,
+        FechaGuardada fecha(expedicion);
+        if (!fecha.valida()) {
+            grave("653",
+                  (runtime::trimUpper(idioma) == "E" ? " - Igorpen-data: " : " - Fecha de expedición: ") + fecha.texto(),
                   idioma);
             return;
         }
@@ -212,22 +270,23 @@ bool clsValidaciones::booValidarFechaExped(const std::string& p_strObjeto, bool&
         else if (isOneOf(libro, {"R", "S"})) ruta = isOneOf(clave, {"S", "T"}) ? Ruta::Periodo : Ruta::CuatroAnios;
         else if (isOneOf(libro, {"I", "J"})) ruta = Ruta::DiezAnios;
 
-        const auto extra = [&] { return " - " + descripcion() + ": " + strFechaCalendario(texto); };
+        const auto extra = [&] { return " - " + descripcion() + ": " + fecha.calendario(); };
         if (ruta == Ruta::Periodo) {
-            if (!booFechaDentroPeriodo(texto, periodo)) grave("686", extra(), idioma);
+            std::int32_t mes = 0;
+            if (!booFechaDentroPeriodo(fecha, periodo, mes)) grave("686", extra(), idioma);
         } else if (ruta != Ruta::Ninguna) {
             std::int32_t mes = 0;
-            if (!booFechaDentroPeriodo(texto, periodo, mes)) {
+            if (!booFechaDentroPeriodo(fecha, periodo, mes)) {
                 p_booFechaExpedFueraPeriodo = clave.empty();
                 const auto mesInicial = static_cast<std::int16_t>(mes);
                 const std::string superior = QLG_STR::strComponerFecha(1, mesInicial, kEjercicio);
                 const std::string inferior =
                     QLG_STR::strComponerFecha(1, mesInicial, ruta == Ruta::DiezAnios ? 2004 : 2010);
-                if (!booFecha_Intervalo(strFechaCalendario(texto), inferior, superior))
+                if (!booFecha_Intervalo(fecha.calendario(), inferior, superior))
                     grave(isOneOf(libro, {"I", "J"}) ? "712" : "687", extra(), idioma);
             }
         } else if (cajaConFecha) {
-            ValidarFechasCriterioCaja(p_strObjeto, p_colDatos, libro, texto, strTextoEntero(cobroPago), periodo,
+            ValidarFechasCriterioCaja(p_strObjeto, p_colDatos, libro, fecha.texto(), strTextoEntero(cobroPago), periodo,
                                       idioma, p_colErrores, ok);
             (void)operacion;
         }

@@ -42,19 +42,17 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
         booLeer("DECLARANTE", "PERIODO", periodo, colDeclaranteProceso());
         // The description only goes into a finding.
         const auto descripcion = [&] { return strDescripcion(p_strObjeto, p_strPropiedad, idioma); };
-        const std::string textoOperacion = strTextoEntero(lngOperacion);
-        const std::string textoExpedicion = strTextoEntero(lngExpedicion);
-        const std::string operacion = strFechaCalendario(textoOperacion);
-        const std::string expedicion = strFechaCalendario(textoExpedicion);
-        const bool hayOperacion = !operacion.empty();
-        const bool hayExpedicion = !expedicion.empty();
+        FechaGuardada fechaOperacion(lngOperacion);
+        FechaGuardada fechaExpedicion(lngExpedicion);
+        const bool hayOperacion = fechaOperacion.hayCalendario();
+        const bool hayExpedicion = fechaExpedicion.hayCalendario();
         const bool claveST = isOneOf(clave, {"S", "T"});
         const bool flag = p_booFechaExpedFueraPeriodo;
         const auto grave = [&](const char* p_strCodigo, const std::string& p_strExtra) {
             Hallazgo(p_colErrores, idioma, p_strCodigo, "GRV", p_strExtra);
             ok = false;
         };
-        const auto extraTexto = [&] { return "- " + descripcion() + " : " + textoOperacion; };
+        const auto extraTexto = [&] { return "- " + descripcion() + " : " + fechaOperacion.texto(); };
 
         if (!hayOperacion) {
             const bool requerida = flag || isOneOf(clave, {"I", "E"}) || (claveST && !hayExpedicion);
@@ -67,35 +65,62 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
         std::int32_t mesInicial = 0;
         bool valida = false;
         if (hayOperacion) {
-            if (!booValidarFecha(textoOperacion)) {
+            if (!fechaOperacion.valida()) {
                 grave("653", extraTexto());
                 return;
             }
             valida = true;
             if (criterioCaja) return;
             const bool hayPeriodo = !runtime::isBlank(periodo);
-            if ((clave == "E" || flag) && hayPeriodo && !booFechaDentroPeriodo(textoOperacion, periodo, mesInicial)) {
+            if ((clave == "E" || flag) && hayPeriodo && !booFechaDentroPeriodo(fechaOperacion, periodo, mesInicial)) {
                 if (isOneOf(libro, {"R", "S", "I", "J"}) && flag) ventana = true;
-                else grave("725", ": " + operacion);
+                else grave("725", ": " + fechaOperacion.calendario());
             }
-            if (claveST && !hayExpedicion && hayPeriodo && !booFechaDentroPeriodo(textoOperacion, periodo))
+            std::int32_t mes = 0;
+            if (claveST && !hayExpedicion && hayPeriodo && !booFechaDentroPeriodo(fechaOperacion, periodo, mes))
                 grave("745", extraTexto());
         }
         if (hayExpedicion && valida && !flag) {
-            runtime::Date diaOperacion, diaExpedicion;
-            std::int16_t d = 0, m = 0, a = 0;
-            DescomponerFechaCalendario(operacion, d, m, a);
-            const bool conOperacion = runtime::Date::fromDMY(d, m, a, diaOperacion);
-            DescomponerFechaCalendario(expedicion, d, m, a);
-            const bool conExpedicion = runtime::Date::fromDMY(d, m, a, diaExpedicion);
-            if (conOperacion && conExpedicion && diaOperacion.dayNumber() - diaExpedicion.dayNumber() > 0) {
-                if (claveST) grave("748", descripcion() + " " + operacion);
-                else if (!booFechaDentroPeriodo(textoOperacion, periodo))
-                    Hallazgo(p_colErrores, idioma, "701", "AVI", descripcion() + " " + operacion);
+            // Both held as eight digits: their calendar texts would give back
+            // their parts (a year of four digits), and the numbers of days of
+            // the calendar are in the order of the days they name.
+            const bool partes = fechaOperacion.cifras() && fechaExpedicion.cifras();
+            bool conOperacion = false, conExpedicion = false, posterior = false;
+            std::int16_t d = 0, m = 0, a = 0;  // the issue date's
+            if (partes) {
+                conOperacion =
+                    runtime::Date::isValidDate(fechaOperacion.dia(), fechaOperacion.mes(), fechaOperacion.anio());
+                d = static_cast<std::int16_t>(fechaExpedicion.dia());
+                m = static_cast<std::int16_t>(fechaExpedicion.mes());
+                a = static_cast<std::int16_t>(fechaExpedicion.anio());
+                conExpedicion = runtime::Date::isValidDate(d, m, a);
+                posterior = conOperacion && conExpedicion && lngOperacion > lngExpedicion;
+            } else {
+                runtime::Date diaOperacion, diaExpedicion;
+                DescomponerFechaCalendario(fechaOperacion.calendario(), d, m, a);
+                conOperacion = runtime::Date::fromDMY(d, m, a, diaOperacion);
+                DescomponerFechaCalendario(fechaExpedicion.calendario(), d, m, a);
+                conExpedicion = runtime::Date::fromDMY(d, m, a, diaExpedicion);
+                posterior = conOperacion && conExpedicion && diaOperacion.dayNumber() - diaExpedicion.dayNumber() > 0;
+            }
+            if (posterior) {
+                if (claveST) grave("748", descripcion() + " " + fechaOperacion.calendario());
+                else if (std::int32_t mes = 0; !booFechaDentroPeriodo(fechaOperacion, periodo, mes))
+                    Hallazgo(p_colErrores, idioma, "701", "AVI", descripcion() + " " + fechaOperacion.calendario());
             } else if (!claveST) {
                 // Four years back from the issue date, same day and month.
-                const std::string desde = QLG_STR::strComponerFecha(d, m, static_cast<std::int16_t>(a - 4));
-                if (!booFecha_Intervalo(operacion, desde, expedicion)) Hallazgo(p_colErrores, idioma, "719", "AVI");
+                bool dentro = false;
+                if (partes) {
+                    // The interval as booFecha_Intervalo reads its ends' texts:
+                    // no day where one names none.
+                    const std::int32_t anioDesde = a - 4;
+                    dentro = conOperacion && conExpedicion && runtime::Date::isValidDate(d, m, anioDesde) &&
+                             anioDesde * 10000 + m * 100 + d <= lngOperacion && lngOperacion <= lngExpedicion;
+                } else {
+                    const std::string desde = QLG_STR::strComponerFecha(d, m, static_cast<std::int16_t>(a - 4));
+                    dentro = booFecha_Intervalo(fechaOperacion.calendario(), desde, fechaExpedicion.calendario());
+                }
+                if (!dentro) Hallazgo(p_colErrores, idioma, "719", "AVI");
             }
         }
         if (ventana) {
@@ -103,7 +128,8 @@ bool clsValidaciones::booValidarFechaOperacion(const std::string& p_strObjeto, c
             const auto mes = static_cast<std::int16_t>(mesInicial);
             const std::string desde = QLG_STR::strComponerFecha(1, mes, inversion ? 2004 : 2010);
             const std::string hasta = QLG_STR::strComponerFecha(1, mes, kEjercicio);
-            if (!booFecha_Intervalo(operacion, desde, hasta)) grave(inversion ? "729" : "728", std::string());
+            if (!booFecha_Intervalo(fechaOperacion.calendario(), desde, hasta))
+                grave(inversion ? "729" : "728", std::string());
         }
     });
     return hecho && ok;

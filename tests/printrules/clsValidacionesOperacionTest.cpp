@@ -61,6 +61,25 @@ TEST_F(OperacionTest, OperationDateAgainstTheIssueDate)
     for (const CasoOperacion& c : cases) Comprobar(c);
 }
 
+// An operation before its invoice may be up to four years older, to the same
+// day and month; a start that names no day of the calendar (the 29th of
+// February of a common year) or an issue date that names none admits none.
+TEST_F(OperacionTest, FourYearsBeforeTheIssueDateCountAsCalendarDays)
+{
+    const CasoOperacion cases[] = {
+        {"1T", "3", {{"CLAVE_OPER", ""}, {"FECHA_EXPED", "20120229"}, {"FECHA_OPER", "20080229"}}, false, {}, true},
+        {"1T", "3", {{"CLAVE_OPER", ""}, {"FECHA_EXPED", "20120229"}, {"FECHA_OPER", "20080228"}}, false, {"719"}, true},
+        {"1T", "3", {{"CLAVE_OPER", ""}, {"FECHA_EXPED", "21040229"}, {"FECHA_OPER", "21000301"}}, false, {"719"}, true},
+        {"1T", "3", {{"CLAVE_OPER", ""}, {"FECHA_EXPED", "20140231"}, {"FECHA_OPER", "20140101"}}, false, {"719"}, true},
+        {"1T", "3", {{"CLAVE_OPER", ""}, {"FECHA_EXPED", "20140201"}, {"FECHA_OPER", "20140201"}}, false, {}, true},
+        {"1T", "3", {{"CLAVE_OPER", "S"}, {"FECHA_EXPED", "20140231"}, {"FECHA_OPER", "20140101"}}, false, {}, true},
+        {"1T", "3", {{"CLAVE_OPER", "C"}, {"FECHA_EXPED", "20131231"}, {"FECHA_OPER", "20140401"}}, false, {"701"},
+         true},
+        {"1T", "3", {{"CLAVE_OPER", "C"}, {"FECHA_EXPED", "20131231"}, {"FECHA_OPER", "20140331"}}, false, {}, true},
+    };
+    for (const CasoOperacion& c : cases) Comprobar(c);
+}
+
 TEST_F(OperacionTest, EarlierOperationsWindow)
 {
     const CasoOperacion cases[] = {
