@@ -366,6 +366,14 @@ bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
             column.bound = Bound::Null;
             break;
         case Stored::Text:
+            if (column.letter) {
+                const std::string_view text = p_Fila.text(cell);
+                if (column.bound == Bound::Copy && column.text == text) continue;
+                bound = m_insert.bindText(position, text, p_error);
+                column.text.assign(text);
+                column.bound = Bound::Copy;
+                break;
+            }
             bound = m_insert.bindTextView(position, p_Fila.text(cell), p_error);
             column.bound = Bound::View;
             break;

@@ -185,8 +185,11 @@ private:
         // What the insert holds for the column: SQLite keeps a binding from
         // run to run, so a NULL or a value already there is not bound again
         // (a text bound by view is NULL for the next run unless bound again).
-        enum class Bound { Unknown, Null, View, Number, Value } bound = Bound::Unknown;
+        enum class Bound { Unknown, Null, View, Copy, Number, Value } bound = Bound::Unknown;
         runtime::Variant value;  // the one bound, for Bound::Value
+        // The text bound as a copy, for Bound::Copy: the book letter's, the
+        // same from row to row in a book, is not bound again while it stays.
+        std::string text;
         // The cell bound, for Bound::Number: a number is told by its kind
         // and raw value without being made into a Variant.
         Row::Cell::Stored numberKind = Row::Cell::Stored::Null;

@@ -49,8 +49,8 @@ void BookRowWriter::writeBehind()
 
 bool BookRowWriter::noFailure(db::Error& p_error)
 {
+    if (!m_failed.load(std::memory_order_acquire)) return true;
     std::lock_guard lock(m_mutex);
-    if (!m_failed) return true;
     if (m_exception) std::rethrow_exception(m_exception);
     p_error = m_error;
     return false;
@@ -102,7 +102,7 @@ bool BookRowWriter::add(BookRecordStore& p_Almacen, BookRecordStore::Row& p_Fila
 {
     Entry* entry = nextEntry(p_error);
     if (!entry) return false;
-    std::swap(entry->row, p_Fila);
+    swap(entry->row, p_Fila);
     return queue(*entry, p_Almacen, p_error, p_lngEtiqueta, p_strTexto);
 }
 

@@ -14,6 +14,7 @@
 // kRowsPerBlock rows are held, however many records come.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -94,7 +95,9 @@ private:
     Block* m_block = nullptr;  // the block being filled, taken from the ring
     const Refused m_rechazadas;
     mutable std::mutex m_mutex;  // guards the failure and the rows set aside
-    bool m_failed = false;
+    // Set with the failure held, read without the lock while it is unset:
+    // each row asks whether the writing has failed.
+    std::atomic<bool> m_failed = false;
     std::vector<RefusedRow> m_refused;
     db::Error m_error;
     std::exception_ptr m_exception;

@@ -347,6 +347,7 @@ bool ImportWorkCopy::booPrepararInsercion(db::Database& p_Dtb, const std::string
 
 void ImportWorkCopy::OlvidarInsercion(const std::string& p_strObjetoGenerico, bool p_booIGIC)
 {
+    m_ultimo = {};
     m_stores.erase(std::make_pair(p_strObjetoGenerico, p_booIGIC));
 }
 
@@ -370,9 +371,13 @@ bool ImportWorkCopy::booInsertarFila(const std::string& p_strObjetoGenerico, boo
                                      books::BookRecordStore::Row& p_Fila, db::Error& p_error, std::int32_t p_lngNumero,
                                      const std::string& p_strRegistro)
 {
-    const auto found = m_stores.find(std::make_pair(p_strObjetoGenerico, p_booIGIC));
-    if (found == m_stores.end() || !m_writer) return db::fail(p_error, db::jet::InvalidOperation);
-    return m_writer->add(found->second, p_Fila, p_error, p_lngNumero, p_strRegistro);
+    if (!m_ultimo.almacen || m_ultimo.igic != p_booIGIC || m_ultimo.entidad != p_strObjetoGenerico) {
+        const auto found = m_stores.find(std::make_pair(p_strObjetoGenerico, p_booIGIC));
+        if (found == m_stores.end()) return db::fail(p_error, db::jet::InvalidOperation);
+        m_ultimo = {p_strObjetoGenerico, p_booIGIC, &found->second};
+    }
+    if (!m_writer) return db::fail(p_error, db::jet::InvalidOperation);
+    return m_writer->add(*m_ultimo.almacen, p_Fila, p_error, p_lngNumero, p_strRegistro);
 }
 
 bool ImportWorkCopy::booTerminarInserciones(db::Error& p_error) { return !m_writer || m_writer->flush(p_error); }
@@ -397,6 +402,7 @@ void ImportWorkCopy::forgetStores()
 {
     // The writer runs what it holds and stops before its stores go.
     m_writer.reset();
+    m_ultimo = {};
     m_stores.clear();
 }
 
@@ -938,6 +944,10 @@ struct clsImportador340::Estado {
     std::int32_t leidos = 0, vacios = 0, numero = 0, procesados = 0, rechazadosN = 0;
     std::int32_t avisos = 0, erroresN = 0;
     ContadoresLibro contadores;
+    // The count of the book of the last record taken in, and its letter:
+    // the records of a file come book by book.
+    std::string letraContada;
+    std::int32_t* contadorLetra = nullptr;
     std::string reemplazar;
     bool pendiente = false;
     bool cabeceraVista = false;  // a type-1 record was met
@@ -1697,7 +1707,12 @@ void clsImportador340::TomarDetalle(Estado& e, const std::string& p_strRegistro,
     // as the official file that it came from numbered it (the number is a
     // field of its records), so no number is met twice in a table.
     static const objects::PropiedadObjeto comNumRegistro("LF_COM", "COM_NUM_REGISTRO");
-    const std::int32_t numero = lngSiguienteNumeroRegistro(e.contadores, d.letra);
+    // A book not met yet counts from 0, as one missing from the counts would.
+    if (!e.contadorLetra || e.letraContada != d.letra) {
+        e.contadorLetra = &e.contadores[d.letra];
+        e.letraContada = d.letra;
+    }
+    const std::int32_t numero = *e.contadorLetra + 1;
     bool guardado = false;
     if (d.celdaNumero >= 0) {
         // Taken by a worker: the row as the insert would take it now, the
@@ -1715,7 +1730,7 @@ void clsImportador340::TomarDetalle(Estado& e, const std::string& p_strRegistro,
     }
     if (guardado) {
         ++e.procesados;
-        IncrementarNumeroRegistro(e.contadores, d.letra);
+        *e.contadorLetra = numero;
         e.pendiente = false;
     } else if (e.copiaTrabajo->booEscrituraFallida()) {
         // The work copy lacks a record it was given: nothing more can be

@@ -137,6 +137,13 @@ private:
     books::BookRecordStore* almacen(db::Database& p_Dtb, const std::string& p_strObjetoGenerico, bool p_booIGIC,
                                     db::Error& p_error);
     std::map<std::pair<std::string, bool>, books::BookRecordStore> m_stores;
+    // The store the last row went to: the rows of a file come book by book,
+    // so the next one is nearly always for it too.
+    struct UltimoAlmacen {
+        std::string entidad;
+        bool igic = false;
+        books::BookRecordStore* almacen = nullptr;
+    } m_ultimo;
     std::unique_ptr<books::BookRowWriter> m_writer;  // made on the first insert
 };
 using ImportWorkCopyFactory = std::function<std::shared_ptr<ImportWorkCopy>()>;

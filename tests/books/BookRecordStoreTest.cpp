@@ -149,6 +149,40 @@ TEST_F(RecordStore, EachRowStoresItsOwnTexts)
     EXPECT_TRUE(testsupport::ui().boxes().empty());
 }
 
+// The insert keeps the book letter bound from row to row while it stays the
+// same: each row still stores its own letter, whether it repeats, comes back
+// after an empty one (NULL), changes to another book's or to the same one
+// written otherwise, while the texts beside it change with every row.
+TEST_F(RecordStore, EachRowStoresItsOwnBookLetter)
+{
+    books::BookRecordStore store;
+    const auto book = preparedBook(store, "LF_REC", false);
+    ASSERT_NE(book, nullptr);
+    db::Error error;
+    const struct {
+        const char* letter;  // empty: stored as NULL
+        const char* name;
+    } rows[] = {
+        {"R", "ANA"}, {"R", "EVA"}, {"", "IKER"}, {"R", "JON"}, {"S", "MIREN"}, {"S", "ANE"},
+        {"r", "ANDER"}, {" R", "ION"}, {"R", "ENEKO"}, {"R", "UXUE"}, {"", "AITOR"}, {"", "LEIRE"},
+    };
+    {
+        db::ScopedTransaction transaction(*book->Dtb(), error);
+        const auto data = record("R", 1);
+        std::int32_t n = 0;
+        for (const auto& row : rows) {
+            set(*data, "LF_COM", "COM_NUM_REGISTRO", Variant::makeLong(++n));
+            set(*data, "LF_COM", "COM_TIPO_LIBRO", Variant(row.letter));
+            set(*data, "LF_COM", "COM_NOMBRE", Variant(row.name));
+            ASSERT_TRUE(store.booInsertar(*data, error)) << error.description;
+        }
+        ASSERT_TRUE(transaction.commit(error));
+    }
+    expectStored(*book->Dtb(), "SELECT COM_TIPO_LIBRO, COM_NOMBRE FROM XUQTDAT_LF_REC ORDER BY COM_NUM_REGISTRO", rows,
+                 [](const auto& row) { return std::pair(*row.letter ? row.letter : nullptr, row.name); });
+    EXPECT_TRUE(testsupport::ui().boxes().empty());
+}
+
 // The insert keeps a number bound from row to row while it stays the same:
 // each row still stores its own numbers, whether a value repeats, comes back
 // after an empty one, or has the same raw digits as the last but another

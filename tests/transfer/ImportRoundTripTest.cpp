@@ -18,6 +18,7 @@
 #include "runtime/Text.h"
 #include "transfer/clsImportador340.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -386,6 +387,12 @@ TEST_F(RoundTrip, WorkersGiveWhatOneThreadGives)
         if (round == 1) file += declarantRecord + unknownKind;
         if (round == 2) file += blank + blank;
     }
+    // Then book after book, each general-VAT book followed by its IGIC twin,
+    // which is stored in a table of its own.
+    std::vector<std::string> byBook = details;
+    std::stable_sort(byBook.begin(), byBook.end(),
+                     [&](const std::string& a, const std::string& b) { return a[key] < b[key]; });
+    for (const std::string& detail : byBook) file += detail;
     file += unknownBook + faulty(9, "X0000000Z") + blank;
     const std::string path = (workFolder / "workers.txt").string();
     writeFile(path, file);
@@ -430,7 +437,7 @@ TEST_F(RoundTrip, WorkersGiveWhatOneThreadGives)
     // What the file was made to hold: every detail record stored, findings
     // and all; both declarant records but the first, and the records of no
     // known kind or book, rejected.
-    ASSERT_EQ(alone.rows.size(), 5u + 4 * details.size() + 1);
+    ASSERT_EQ(alone.rows.size(), 5u + 5 * details.size() + 1);
     EXPECT_EQ(alone.rejectedCount, 3);
     EXPECT_GT(alone.grave, 0);
     EXPECT_NE(alone.rejected.find(unknownBook.substr(0, 500)), std::string::npos);

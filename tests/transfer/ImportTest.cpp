@@ -702,12 +702,13 @@ TEST_F(Import, ALastRecordShortOfItsLengthIsRejectedWhenCutAndWarnedWhenPadded)
 
 // A general-VAT book and its IGIC twin are tables of their own, each
 // numbered 1, 2, 3 ... in file order as the official file numbers its books:
-// no number is met twice in a table.
+// no number is met twice in a table, whether a book's records follow one
+// another or its book comes back after others.
 TEST_F(Import, TwinBooksAreNumberedEachInItsOwnTable)
 {
     std::string text = declarantRecord("2014", "1T") + "\r\n";
     for (const auto& [key, id] : std::vector<std::pair<std::string, std::string>>{
-             {"E", "E-1"}, {"F", "F-1"}, {"E", "E-2"}, {"F", "F-2"}, {"R", "R-1"}})
+             {"E", "E-1"}, {"F", "F-1"}, {"E", "E-2"}, {"F", "F-2"}, {"R", "R-1"}, {"R", "R-2"}, {"E", "E-3"}})
         text += record("2", {{"TIPO_REG", "2"}, {"MODELO", "340"}, {"EJERCICIO", "2014"},
                              {"NIF_DECLARANTE", "12345678Z"}, {"CLAVE_LIBRO", key}, {"NOMBRE", "ZUBIRI SA"},
                              {"ID_FACTURA", id}}) +
@@ -731,8 +732,8 @@ TEST_F(Import, TwinBooksAreNumberedEachInItsOwnTable)
             numbered.push_back(std::string(table).substr(8) + ":" + number + ":" + id);
         }
     }
-    EXPECT_EQ(numbered, (std::vector<std::string>{"LF_EXP:1:E-1", "LF_EXP:2:E-2", "LF_EXP_IGIC:1:F-1",
-                                                  "LF_EXP_IGIC:2:F-2", "LF_REC:1:R-1"}));
+    EXPECT_EQ(numbered, (std::vector<std::string>{"LF_EXP:1:E-1", "LF_EXP:2:E-2", "LF_EXP:3:E-3", "LF_EXP_IGIC:1:F-1",
+                                                  "LF_EXP_IGIC:2:F-2", "LF_REC:1:R-1", "LF_REC:2:R-2"}));
 }
 
 TEST_F(Import, TheWindowIsToldAFewTimesASecondAndLeftWithTheWholeCount)
