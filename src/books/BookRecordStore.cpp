@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 
 namespace books {
 namespace {
@@ -415,6 +416,32 @@ bool BookRecordStore::highestRecordNumber(std::int64_t& p_lngNumero, db::Error& 
     // MAX of no rows is NULL, which leaves 0.
     if (!rs.isEOF()) rs.int64(0, p_lngNumero);
     return true;
+}
+
+bool BookRecordStore::recordNumberRange(std::int64_t& p_lngMenor, std::int64_t& p_lngMayor, db::Error& p_error)
+{
+    p_lngMenor = p_lngMayor = 0;
+    if (!m_Dtb) return db::fail(p_error, db::jet::InvalidOperation);
+    db::TableDef table;
+    if (!m_Dtb->tableDef(m_table, table, p_error)) return false;
+    const std::vector<std::string> key = table.primaryKey();
+    const db::FieldDef* number = table.field("COM_NUM_REGISTRO");
+    if (key.size() != 1 || !runtime::equalsNoCase(key.front(), "COM_NUM_REGISTRO") || !number || !number->required)
+        return false;
+    db::Recordset rs;
+    const std::string ends = "SELECT MIN(COM_NUM_REGISTRO), MAX(COM_NUM_REGISTRO) FROM " + db::quoteSqlName(m_table);
+    if (!m_Dtb->openRecordset(ends, rs, p_error, db::RecordsetType::ForwardOnly) || rs.isEOF()) return false;
+    return rs.storedWhole(0, p_lngMenor) == db::Recordset::Stored::Whole &&
+           rs.storedWhole(1, p_lngMayor) == db::Recordset::Stored::Whole &&
+           p_lngMayor < std::numeric_limits<std::int64_t>::max();
+}
+
+bool BookRecordStore::prepareRangeReading(db::Database& p_Dtb, db::Statement& p_Consulta, db::Error& p_error) const
+{
+    const std::size_t order = m_select.rfind(" ORDER BY ");
+    return p_Dtb.prepare(m_select.substr(0, order) + " WHERE COM_NUM_REGISTRO >= ? AND COM_NUM_REGISTRO < ?" +
+                             m_select.substr(order),
+                         p_Consulta, p_error);
 }
 
 bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error)
