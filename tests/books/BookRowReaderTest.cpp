@@ -337,16 +337,18 @@ TEST_F(RowReader, RowsReadInRangesByTwoThreadsComeAsFromOne)
         SCOPED_TRACE(c.what);
         fill(c.rows);
         db::Error error;
-        for (const auto& [from, to] : c.removed)
+        for (const auto& [from, to] : c.removed) {
             ASSERT_TRUE(book->Dtb()->executeNative("DELETE FROM XUQTDAT_LF_REC WHERE COM_NUM_REGISTRO BETWEEN " +
                                                        std::to_string(from) + " AND " + std::to_string(to),
                                                    error))
                 << error.description;
-        if (c.bad)
+        }
+        if (c.bad) {
             ASSERT_TRUE(book->Dtb()->executeNative("UPDATE XUQTDAT_LF_REC SET REC_NUM_FACTURAS = 9999999999 WHERE "
                                                    "COM_NUM_REGISTRO = " + std::to_string(c.bad),
                                                    error))
                 << error.description;
+        }
         std::int64_t lowest = 0, highest = 0;
         ASSERT_TRUE(store.recordNumberRange(lowest, highest, error)) << error.description;
         std::array<db::Database, 2> besides;

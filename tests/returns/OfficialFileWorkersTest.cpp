@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -211,6 +212,59 @@ TEST_F(OfficialFileWorkers, TheSameFileFindingsAndStopAsOneThread)
             EXPECT_EQ(one.tooManyWarnings, c.warnings == 20);
         }
     }
+}
+
+// With more than two CPUs a large book is read by two threads taking turns
+// over ranges of record numbers: the file, findings and boxes are those of
+// one reading thread, with ranges of no records between, and an unreadable
+// value in a range of the second thread told at its own record.
+TEST_F(OfficialFileWorkers, ABookReadByTwoThreadsGivesWhatOneGives)
+{
+    const auto add = [&](int n) {
+        addRecord(*book, "E",
+                  {{"COM_NUM_REGISTRO", std::to_string(n)}, {"COM_NIF", dni(n * 7, n % 9 != 4)},
+                   {"COM_NOMBRE", "CLIENTE " + std::to_string(n)}, {"COM_ID_FACTURA", "F" + std::to_string(n)},
+                   {"COM_CLAVE_ID", "1"}, {"COM_BASE_IMPONIBLE", std::to_string(n % 1000) + ".5"},
+                   {"COM_TIPO_IMPOSITIVO", "21"}, {"COM_FECHA_EXPEDICION", n % 600 ? "15-03-2014" : ""},
+                   {"COM_FECHA_OPERACION", "14-03-2014"}},
+                  {});
+    };
+    // Ranges of 1,024 numbers from the lowest: the second (the second
+    // thread's first) has no records, the fourth (its second) holds the
+    // unreadable one.
+    for (int n = 1; n <= 200; ++n) add(n);
+    for (int n = 2100; n <= 2300; ++n) add(n);
+    for (int n = 3100; n <= 3300; ++n) add(n);
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->executeNative(
+        "UPDATE XUQTDAT_LF_EXP SET COM_BASE_IMPONIBLE = X'FF00' WHERE COM_NUM_REGISTRO = 3150", error))
+        << error.description;
+    const char* before = std::getenv("OSTRELO_WORKERS");
+    const std::string kept = before ? before : "";
+    const auto onCpus = [&](const char* cpus) {
+        setenv("OSTRELO_WORKERS", cpus, 1);
+        Seen seen = generate(3, 0, 0);
+        if (before) setenv("OSTRELO_WORKERS", kept.c_str(), 1); else unsetenv("OSTRELO_WORKERS");
+        return seen;
+    };
+    const Seen one = onCpus("2");
+    const Seen two = onCpus("4");
+    EXPECT_EQ(two.ok, one.ok);
+    EXPECT_TRUE(two.file == one.file);
+    EXPECT_EQ(two.findings, one.findings);
+    EXPECT_EQ(two.graves, one.graves);
+    EXPECT_EQ(two.warnings, one.warnings);
+    EXPECT_EQ(two.boxes, one.boxes);
+    EXPECT_EQ(settled(two.progress), settled(one.progress));
+    // The fixture shows what it is meant to: the unreadable value among the
+    // findings, which come in record order, so at the same place of both.
+    const auto unreadable = [](const Seen& seen) {
+        return std::find_if(seen.findings.begin(), seen.findings.end(),
+                            [](const std::string& f) { return f.find("\\xFF\\x00") != std::string::npos; }) -
+               seen.findings.begin();
+    };
+    ASSERT_LT(static_cast<std::size_t>(unreadable(one)), one.findings.size());
+    EXPECT_EQ(unreadable(two), unreadable(one));
 }
 
 }  // namespace
