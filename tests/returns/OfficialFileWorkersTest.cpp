@@ -73,6 +73,21 @@ struct Seen {
     std::vector<std::string> progress;
 };
 
+// Everything the user sees of a run is what the other run showed.
+void expectSame(const Seen& seen, const Seen& expected)
+{
+    EXPECT_EQ(seen.ok, expected.ok);
+    EXPECT_TRUE(seen.file == expected.file);
+    EXPECT_EQ(seen.findings, expected.findings);
+    EXPECT_EQ(seen.graves, expected.graves);
+    EXPECT_EQ(seen.warnings, expected.warnings);
+    EXPECT_EQ(seen.notShown, expected.notShown);
+    EXPECT_EQ(seen.tooManyGraves, expected.tooManyGraves);
+    EXPECT_EQ(seen.tooManyWarnings, expected.tooManyWarnings);
+    EXPECT_EQ(seen.boxes, expected.boxes);
+    EXPECT_EQ(settled(seen.progress), settled(expected.progress));
+}
+
 class OfficialFileWorkers : public returnstest::ReturnsTest {
 protected:
     void SetUp() override
@@ -184,16 +199,7 @@ TEST_F(OfficialFileWorkers, TheSameFileFindingsAndStopAsOneThread)
         std::int64_t fromWorkers = 0;
         const Seen many = generate(3, c.graves, c.warnings, &fromWorkers);
         EXPECT_GT(fromWorkers, 0);
-        EXPECT_EQ(many.ok, one.ok);
-        EXPECT_TRUE(many.file == one.file);
-        EXPECT_EQ(many.findings, one.findings);
-        EXPECT_EQ(many.graves, one.graves);
-        EXPECT_EQ(many.warnings, one.warnings);
-        EXPECT_EQ(many.notShown, one.notShown);
-        EXPECT_EQ(many.tooManyGraves, one.tooManyGraves);
-        EXPECT_EQ(many.tooManyWarnings, one.tooManyWarnings);
-        EXPECT_EQ(many.boxes, one.boxes);
-        EXPECT_EQ(settled(many.progress), settled(one.progress));
+        expectSame(many, one);
         // The window is left with the count of the records worked through.
         const auto last = std::find_if(one.progress.rbegin(), one.progress.rend(), isRecordCount);
         ASSERT_NE(last, one.progress.rend());
@@ -249,13 +255,7 @@ TEST_F(OfficialFileWorkers, ABookReadByTwoThreadsGivesWhatOneGives)
     };
     const Seen one = onCpus("2");
     const Seen two = onCpus("4");
-    EXPECT_EQ(two.ok, one.ok);
-    EXPECT_TRUE(two.file == one.file);
-    EXPECT_EQ(two.findings, one.findings);
-    EXPECT_EQ(two.graves, one.graves);
-    EXPECT_EQ(two.warnings, one.warnings);
-    EXPECT_EQ(two.boxes, one.boxes);
-    EXPECT_EQ(settled(two.progress), settled(one.progress));
+    expectSame(two, one);
     // The fixture shows what it is meant to: the unreadable value among the
     // findings, which come in record order, so at the same place of both.
     const auto unreadable = [](const Seen& seen) {
