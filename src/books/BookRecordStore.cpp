@@ -428,12 +428,15 @@ bool BookRecordStore::recordNumberRange(std::int64_t& p_lngMenor, std::int64_t& 
     const db::FieldDef* number = table.field("COM_NUM_REGISTRO");
     if (key.size() != 1 || !runtime::equalsNoCase(key.front(), "COM_NUM_REGISTRO") || !number || !number->required)
         return false;
-    db::Recordset rs;
-    const std::string ends = "SELECT MIN(COM_NUM_REGISTRO), MAX(COM_NUM_REGISTRO) FROM " + db::quoteSqlName(m_table);
-    if (!m_Dtb->openRecordset(ends, rs, p_error, db::RecordsetType::ForwardOnly) || rs.isEOF()) return false;
-    return rs.storedWhole(0, p_lngMenor) == db::Recordset::Stored::Whole &&
-           rs.storedWhole(1, p_lngMayor) == db::Recordset::Stored::Whole &&
-           p_lngMayor < std::numeric_limits<std::int64_t>::max();
+    // Each end in a query of its own: SQLite finds a lone MIN or MAX through
+    // the key, but both at once by reading every row.
+    const auto end = [&](const std::string& p_strConsulta, std::int64_t& p_lngFin) {
+        db::Recordset rs;
+        return m_Dtb->openRecordset(p_strConsulta, rs, p_error, db::RecordsetType::ForwardOnly) && !rs.isEOF() &&
+               rs.storedWhole(0, p_lngFin) == db::Recordset::Stored::Whole;
+    };
+    return end("SELECT MIN(COM_NUM_REGISTRO) FROM " + db::quoteSqlName(m_table), p_lngMenor) &&
+           end(m_highest, p_lngMayor) && p_lngMayor < std::numeric_limits<std::int64_t>::max();
 }
 
 bool BookRecordStore::prepareRangeReading(db::Database& p_Dtb, db::Statement& p_Consulta, db::Error& p_error) const
