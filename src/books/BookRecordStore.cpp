@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 
 namespace books {
 namespace {
@@ -423,6 +424,35 @@ bool BookRecordStore::highestRecordNumber(std::int64_t& p_lngNumero, db::Error& 
     // MAX of no rows is NULL, which leaves 0.
     if (!rs.isEOF()) rs.int64(0, p_lngNumero);
     return true;
+}
+
+bool BookRecordStore::recordNumberRange(std::int64_t& p_lngMenor, std::int64_t& p_lngMayor, db::Error& p_error)
+{
+    p_lngMenor = p_lngMayor = 0;
+    if (!m_Dtb) return db::fail(p_error, db::jet::InvalidOperation);
+    db::TableDef table;
+    if (!m_Dtb->tableDef(m_table, table, p_error)) return false;
+    const std::vector<std::string> key = table.primaryKey();
+    const db::FieldDef* number = table.field("COM_NUM_REGISTRO");
+    if (key.size() != 1 || !runtime::equalsNoCase(key.front(), "COM_NUM_REGISTRO") || !number || !number->required)
+        return false;
+    // Each end in a query of its own: SQLite finds a lone MIN or MAX through
+    // the key, but both at once by reading every row.
+    const auto end = [&](const std::string& p_strConsulta, std::int64_t& p_lngFin) {
+        db::Recordset rs;
+        return m_Dtb->openRecordset(p_strConsulta, rs, p_error, db::RecordsetType::ForwardOnly) && !rs.isEOF() &&
+               rs.storedWhole(0, p_lngFin) == db::Recordset::Stored::Whole;
+    };
+    return end("SELECT MIN(COM_NUM_REGISTRO) FROM " + db::quoteSqlName(m_table), p_lngMenor) &&
+           end(m_highest, p_lngMayor) && p_lngMayor < std::numeric_limits<std::int64_t>::max();
+}
+
+bool BookRecordStore::prepareRangeReading(db::Database& p_Dtb, db::Statement& p_Consulta, db::Error& p_error) const
+{
+    const std::size_t order = m_select.rfind(" ORDER BY ");
+    return p_Dtb.prepare(m_select.substr(0, order) + " WHERE COM_NUM_REGISTRO >= ? AND COM_NUM_REGISTRO < ?" +
+                             m_select.substr(order),
+                         p_Consulta, p_error);
 }
 
 bool BookRecordStore::booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error)

@@ -42,6 +42,15 @@ public:
     // through its key without reading the rows: a bound on their count that
     // a reader may make room for.
     bool highestRecordNumber(std::int64_t& p_lngNumero, db::Error& p_error);
+    // The lowest and highest record numbers, where booAbrirLectura's rows are
+    // those of its ranges of record numbers one after the other: the number
+    // is the table's one key, never NULL, and both ends are whole numbers
+    // (the highest below the largest). False otherwise, or when it is empty.
+    bool recordNumberRange(std::int64_t& p_lngMenor, std::int64_t& p_lngMayor, db::Error& p_error);
+    // booAbrirLectura's rows of one range of record numbers, on p_Dtb (this
+    // store's database, or one opened beside it): its parameters are the
+    // range's first number and the number after its last.
+    bool prepareRangeReading(db::Database& p_Dtb, db::Statement& p_Consulta, db::Error& p_error) const;
     // Copies the current row into the record data's instances, replacing
     // their values in place.
     bool booLeer(const db::Recordset& p_rs, runtime::Collection& p_colDatos, db::Error& p_error);

@@ -5,15 +5,23 @@
 // failure at the row it belongs to; the caller's thread alone touches the
 // instances. At most kBlocks blocks of kRowsPerBlock rows are held, however
 // many rows the book has.
+//
+// Where one reading thread cannot keep up with the caller's, two read the
+// book taking turns over ranges of record numbers, each on a connection of
+// its own; the caller still takes the rows of one range after the other's,
+// so they come as they would from one.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <thread>
 #include <vector>
 
 #include "books/BookRecordStore.h"
 #include "platform/BlockRing.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 namespace books {
@@ -26,6 +34,18 @@ public:
     // p_rs is open on the store's rows (booAbrirLectura); neither may be used
     // by anyone else, nor go away, while the reader lives.
     BookRowReader(BookRecordStore& p_Almacen, db::Recordset& p_rs);
+    // The same rows, from p_lngMenor to p_lngMayor (BookRecordStore::
+    // recordNumberRange), read by two threads, the first on p_Primera, the
+    // second on p_Segunda, each taking every other range of kRangeNumbers
+    // record numbers: statements of BookRecordStore::prepareRangeReading on
+    // two connections that see the same book and that no one else uses
+    // while the reader lives.
+    BookRowReader(BookRecordStore& p_Almacen, db::Database& p_Primera, db::Statement& p_Primera_Consulta,
+                  db::Database& p_Segunda, db::Statement& p_Segunda_Consulta, std::int64_t p_lngMenor,
+                  std::int64_t p_lngMayor);
+    // Half a reading thread's blocks: a range fills them when its numbers
+    // have no gaps, and the other thread's range is read meanwhile.
+    static constexpr std::int64_t kRangeNumbers = static_cast<std::int64_t>(kBlocks * kRowsPerBlock / 2);
     // Stops the reading thread, also in the middle of the book.
     ~BookRowReader();
     BookRowReader(const BookRowReader&) = delete;
@@ -51,6 +71,7 @@ private:
         std::vector<BookRecordStore::Row> rows;
         std::size_t count = 0;  // rows read into it
         bool last = false;      // after its rows, the end or a failure
+        bool rangeEnd = false;  // its range's last: the next rows are the other thread's
         // Reading the row after the others threw: put() throws it again.
         std::exception_ptr readFailure;
         // Moving past its last row failed: moveNext() gives it.
@@ -58,17 +79,30 @@ private:
         db::Error moveError;
         std::exception_ptr moveFailure;
     };
-    void readAhead();
+    // One reading thread's: the rows it reads, the ring it hands them on in.
+    struct Reading {
+        db::Recordset* rs = nullptr;  // the whole book's, or the current range's
+        db::Database* dtb = nullptr;  // read in ranges: where, and with what
+        db::Statement* range = nullptr;
+        db::Recordset rangeRows;
+        platform::BlockRing<Block> ring{kBlocks};
+        std::thread thread;
+    };
+    void readAhead(Reading& p_Lectura);
+    void readRanges(Reading& p_Lectura, std::int64_t p_lngDesde);
+    bool fillBlock(Block& p_Bloque, db::Recordset& p_rs) const;
     bool currentBlock();
+    void giveBack();
+    bool endOfRows(db::Error& p_error);
     void prefetchAhead() const;
 
     BookRecordStore& m_store;
-    db::Recordset& m_rs;
-    platform::BlockRing<Block> m_ring{kBlocks};
+    std::array<Reading, 2> m_readings;
+    std::size_t m_turn = 0;    // the reading whose ring holds the current row
+    std::int64_t m_highest = 0;
     Block* m_block = nullptr;  // the block of the current row, taken from the ring
     std::size_t m_row = 0;     // the current row's place in it
     bool m_atRow = false;
-    std::thread m_thread;
 };
 
 }  // namespace books

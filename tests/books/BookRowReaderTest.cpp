@@ -7,6 +7,10 @@
 #include "books/BookRowReader.h"
 #include "platform/db/ScopedTransaction.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace {
 
 using bookstest::cur;
@@ -17,7 +21,7 @@ protected:
     // A surcharge book of `rows` records, each with values of its own.
     void fill(int rows)
     {
-        book = newBook();
+        if (!book) book = newBook();
         ASSERT_NE(book, nullptr);
         db::Error error;
         ASSERT_TRUE(store.booPreparar(*book->Dtb(), "LF_REC", false, error)) << error.description;
@@ -302,6 +306,97 @@ TEST_F(RowReader, AValueOutOfRangeFailsAtItsOwnRow)
     for (int n = 1; n < bad; ++n) ASSERT_TRUE(plain.moveNext(expected));
     EXPECT_FALSE(store.booLeer(plain, *record("S", 0), expected));
     EXPECT_EQ(error.description, expected.description);
+}
+
+}  // namespace
+
+namespace {
+
+// Two reading threads taking turns over ranges of record numbers give the
+// rows one reader gives, in the same order, whatever ranges the gaps of the
+// numbers leave empty, and a failure at the row it belongs to, in a range
+// of either thread.
+TEST_F(RowReader, RowsReadInRangesByTwoThreadsComeAsFromOne)
+{
+    constexpr int k = static_cast<int>(books::BookRowReader::kRangeNumbers);
+    struct Case {
+        const char* what;
+        int rows;
+        std::vector<std::pair<int, int>> removed;  // record numbers, both ends kept out
+        int bad;                                   // a row whose value fails it, or 0
+    };
+    const Case cases[] = {
+        {"ranges in turn, the last one short", 3 * k + 100, {}, 0},
+        {"the second thread's first range empty", 4 * k, {{k + 1, 2 * k}}, 0},
+        {"empty ranges before the last row", 4 * k + 5, {{2 * k - 3, 4 * k + 4}}, 0},
+        {"the first row late in the first range", 2 * k + 1, {{1, k - 2}}, 0},
+        {"a failure in the second thread's range", 3 * k, {}, k + 10},
+        {"a failure after an empty range", 4 * k, {{2 * k + 1, 3 * k}}, 3 * k + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(c.rows);
+        db::Error error;
+        for (const auto& [from, to] : c.removed) {
+            ASSERT_TRUE(book->Dtb()->executeNative("DELETE FROM XUQTDAT_LF_REC WHERE COM_NUM_REGISTRO BETWEEN " +
+                                                       std::to_string(from) + " AND " + std::to_string(to),
+                                                   error))
+                << error.description;
+        }
+        if (c.bad) {
+            ASSERT_TRUE(book->Dtb()->executeNative("UPDATE XUQTDAT_LF_REC SET REC_NUM_FACTURAS = 9999999999 WHERE "
+                                                   "COM_NUM_REGISTRO = " + std::to_string(c.bad),
+                                                   error))
+                << error.description;
+        }
+        std::int64_t lowest = 0, highest = 0;
+        ASSERT_TRUE(store.recordNumberRange(lowest, highest, error)) << error.description;
+        std::array<db::Database, 2> besides;
+        std::array<db::Statement, 2> ranges;
+        for (std::size_t n = 0; n < 2; ++n) {
+            ASSERT_TRUE(book->Dtb()->openBeside(besides[n], error)) << error.description;
+            ASSERT_TRUE(store.prepareRangeReading(besides[n], ranges[n], error)) << error.description;
+        }
+        db::Recordset plain;
+        ASSERT_TRUE(plainStore.booPreparar(*book->Dtb(), "LF_REC", false, error));
+        ASSERT_TRUE(plainStore.booAbrirLectura(plain, error)) << error.description;
+        const auto expected = record("S", 0);
+        const auto read = record("S", 0);
+        int rows = 0;
+        db::Error readError, plainError;
+        {
+            books::BookRowReader reader(store, besides[0], ranges[0], besides[1], ranges[1], lowest, highest);
+            while (reader.atRow()) {
+                ASSERT_FALSE(plain.isEOF()) << "row " << rows + 1;
+                const bool plainRead = plainStore.booLeer(plain, *expected, plainError);
+                const bool put = reader.put(*read, readError);
+                ASSERT_EQ(put, plainRead) << "row " << rows + 1;
+                if (!put) break;
+                ++rows;
+                ASSERT_EQ(values(*read), values(*expected)) << "row " << rows;
+                ASSERT_TRUE(plain.moveNext(error));
+                ASSERT_TRUE(reader.moveNext(error)) << error.description;
+            }
+            if (!c.bad) {
+                EXPECT_TRUE(plain.isEOF());
+                EXPECT_FALSE(reader.put(*read, error));
+                EXPECT_EQ(error.number, db::jet::NoCurrentRecord);
+            }
+        }
+        // The rows before the failing one, or all that are left.
+        const int end = c.bad ? c.bad - 1 : c.rows;
+        int kept = end;
+        for (const auto& [from, to] : c.removed) kept -= std::max(0, std::min(to, end) - from + 1);
+        EXPECT_EQ(rows, kept);
+        if (c.bad) {
+            EXPECT_EQ(readError.number, db::jet::InvalidArgument);
+            EXPECT_EQ(readError.description, plainError.description);
+        }
+        plain.close();
+        ranges = {};
+        besides = {};
+        ASSERT_TRUE(book->Dtb()->executeNative("DELETE FROM XUQTDAT_LF_REC", error)) << error.description;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -71,6 +72,21 @@ struct Seen {
     std::vector<std::string> boxes;
     std::vector<std::string> progress;
 };
+
+// Everything the user sees of a run is what the other run showed.
+void expectSame(const Seen& seen, const Seen& expected)
+{
+    EXPECT_EQ(seen.ok, expected.ok);
+    EXPECT_TRUE(seen.file == expected.file);
+    EXPECT_EQ(seen.findings, expected.findings);
+    EXPECT_EQ(seen.graves, expected.graves);
+    EXPECT_EQ(seen.warnings, expected.warnings);
+    EXPECT_EQ(seen.notShown, expected.notShown);
+    EXPECT_EQ(seen.tooManyGraves, expected.tooManyGraves);
+    EXPECT_EQ(seen.tooManyWarnings, expected.tooManyWarnings);
+    EXPECT_EQ(seen.boxes, expected.boxes);
+    EXPECT_EQ(settled(seen.progress), settled(expected.progress));
+}
 
 class OfficialFileWorkers : public returnstest::ReturnsTest {
 protected:
@@ -183,16 +199,7 @@ TEST_F(OfficialFileWorkers, TheSameFileFindingsAndStopAsOneThread)
         std::int64_t fromWorkers = 0;
         const Seen many = generate(3, c.graves, c.warnings, &fromWorkers);
         EXPECT_GT(fromWorkers, 0);
-        EXPECT_EQ(many.ok, one.ok);
-        EXPECT_TRUE(many.file == one.file);
-        EXPECT_EQ(many.findings, one.findings);
-        EXPECT_EQ(many.graves, one.graves);
-        EXPECT_EQ(many.warnings, one.warnings);
-        EXPECT_EQ(many.notShown, one.notShown);
-        EXPECT_EQ(many.tooManyGraves, one.tooManyGraves);
-        EXPECT_EQ(many.tooManyWarnings, one.tooManyWarnings);
-        EXPECT_EQ(many.boxes, one.boxes);
-        EXPECT_EQ(settled(many.progress), settled(one.progress));
+        expectSame(many, one);
         // The window is left with the count of the records worked through.
         const auto last = std::find_if(one.progress.rbegin(), one.progress.rend(), isRecordCount);
         ASSERT_NE(last, one.progress.rend());
@@ -211,6 +218,53 @@ TEST_F(OfficialFileWorkers, TheSameFileFindingsAndStopAsOneThread)
             EXPECT_EQ(one.tooManyWarnings, c.warnings == 20);
         }
     }
+}
+
+// With more than two CPUs a large book is read by two threads taking turns
+// over ranges of record numbers: the file, findings and boxes are those of
+// one reading thread, with ranges of no records between, and an unreadable
+// value in a range of the second thread told at its own record.
+TEST_F(OfficialFileWorkers, ABookReadByTwoThreadsGivesWhatOneGives)
+{
+    const auto add = [&](int n) {
+        addRecord(*book, "E",
+                  {{"COM_NUM_REGISTRO", std::to_string(n)}, {"COM_NIF", dni(n * 7, n % 9 != 4)},
+                   {"COM_NOMBRE", "CLIENTE " + std::to_string(n)}, {"COM_ID_FACTURA", "F" + std::to_string(n)},
+                   {"COM_CLAVE_ID", "1"}, {"COM_BASE_IMPONIBLE", std::to_string(n % 1000) + ".5"},
+                   {"COM_TIPO_IMPOSITIVO", "21"}, {"COM_FECHA_EXPEDICION", n % 600 ? "15-03-2014" : ""},
+                   {"COM_FECHA_OPERACION", "14-03-2014"}},
+                  {});
+    };
+    // Ranges of 1,024 numbers from the lowest: the second (the second
+    // thread's first) has no records, the fourth (its second) holds the
+    // unreadable one.
+    for (int n = 1; n <= 200; ++n) add(n);
+    for (int n = 2100; n <= 2300; ++n) add(n);
+    for (int n = 3100; n <= 3300; ++n) add(n);
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->executeNative(
+        "UPDATE XUQTDAT_LF_EXP SET COM_BASE_IMPONIBLE = X'FF00' WHERE COM_NUM_REGISTRO = 3150", error))
+        << error.description;
+    const char* before = std::getenv("OSTRELO_WORKERS");
+    const std::string kept = before ? before : "";
+    const auto onCpus = [&](const char* cpus) {
+        setenv("OSTRELO_WORKERS", cpus, 1);
+        Seen seen = generate(3, 0, 0);
+        if (before) setenv("OSTRELO_WORKERS", kept.c_str(), 1); else unsetenv("OSTRELO_WORKERS");
+        return seen;
+    };
+    const Seen one = onCpus("2");
+    const Seen two = onCpus("4");
+    expectSame(two, one);
+    // The fixture shows what it is meant to: the unreadable value among the
+    // findings, which come in record order, so at the same place of both.
+    const auto unreadable = [](const Seen& seen) {
+        return std::find_if(seen.findings.begin(), seen.findings.end(),
+                            [](const std::string& f) { return f.find("\\xFF\\x00") != std::string::npos; }) -
+               seen.findings.begin();
+    };
+    ASSERT_LT(static_cast<std::size_t>(unreadable(one)), one.findings.size());
+    EXPECT_EQ(unreadable(two), unreadable(one));
 }
 
 }  // namespace

@@ -141,6 +141,12 @@ void Connection::close()
     }
     attached.clear();
     lock.release();
+    if (besideOf) {
+        // The next access of the other connection takes the file for it alone again.
+        if (besideOf->db && besideOf->exclusive && !besideOf->readOnly)
+            sqlite3_exec(besideOf->db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        besideOf.reset();
+    }
     transactionDepth = 0;
     queries.clear();
     queryNames.clear();

@@ -92,6 +92,10 @@ struct Connection {
     FileLock lock;
     int transactionDepth = 0;
     std::vector<std::weak_ptr<StatementHandle>> statements;
+    // A connection opened beside another (Database::openBeside): the one
+    // whose lock covers it, which takes its file back for itself when this
+    // one closes.
+    std::shared_ptr<Connection> besideOf;
 
     struct Attached {
         std::string alias;

@@ -158,6 +158,40 @@ bool Database::create(const std::string& path, Error& error)
     return open(path, OpenOptions{}, error);
 }
 
+bool Database::openBeside(Database& reader, Error& error)
+{
+    reader.close();
+    error.clear();
+    if (!isOpen()) return fail(error, jet::InvalidOperation);
+    detail::Connection& own = *m_connection;
+    if (own.transactionDepth > 0 || !sqlite3_get_autocommit(own.db)) return fail(error, jet::InvalidOperation);
+    const char* file = sqlite3_db_filename(own.db, "main");
+    if (!file || !*file) return fail(error, jet::FileNotFound, own.path);
+    if (own.exclusive && !own.readOnly) {
+        // Held in SQLite's exclusive mode, the file stays locked after a
+        // write until the next access in the normal mode lets it go.
+        if (!own.execNative("PRAGMA locking_mode = NORMAL", error)) return false;
+        if (!own.execNative("SELECT count(*) FROM sqlite_master", error)) return false;
+    }
+    auto c = std::make_shared<detail::Connection>();
+    c->path = own.path;
+    c->readOnly = true;
+    c->besideOf = m_connection;
+    configureLibrary();
+    const int rc = sqlite3_open_v2(file, &c->db, connectionOpenFlags(true), nullptr);
+    if (rc != SQLITE_OK) {
+        c->failFromSqlite(error, rc);
+        c->close();
+        return false;
+    }
+    if (!configure(*c, error)) {
+        c->close();
+        return false;
+    }
+    reader.m_connection = std::move(c);
+    return true;
+}
+
 void Database::close()
 {
     if (m_connection) {

@@ -55,6 +55,14 @@ public:
     // another connection, or, for an exclusive open, open anywhere else), 3343
     // not a database, 3051 no permission.
     bool open(const std::string& path, const OpenOptions& options, Error& error);
+    // Opens `reader` as a second connection on this database's file, for a
+    // thread that reads beside whoever uses this one: read-only, covered by
+    // this one's lock, seeing what this one has committed. While it is open
+    // this one does not keep the file to itself between its reads (SQLite's
+    // own lock would keep `reader` waiting); it does again once `reader`
+    // closes. 3219 inside a transaction, whose changes `reader` would not
+    // see; 3024 for a database without a file of its own.
+    bool openBeside(Database& reader, Error& error);
     // Creates a new, empty database file and opens it shared and writable;
     // 3204 when the file exists.
     bool create(const std::string& path, Error& error);

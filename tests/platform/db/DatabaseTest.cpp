@@ -169,6 +169,42 @@ TEST_F(DatabaseTest, RefusesSecondUserOnExclusiveFile)
     EXPECT_EQ(error.number, db::jet::DatabaseInUse);
 }
 
+// A connection beside one that holds the file exclusively and has written
+// to it reads what it committed, writes nothing, and leaves others refused.
+TEST_F(DatabaseTest, AConnectionBesideAnExclusiveOneReadsWhatItCommitted)
+{
+    database.close();
+    Error error;
+    ASSERT_TRUE(database.open(path, {true, false}, error)) << error.description;
+    ASSERT_TRUE(database.execute("INSERT INTO PERSONAS VALUES ('44444444A', 'EVA')", error)) << error.description;
+    Database beside;
+    {
+        db::ScopedTransaction transaction(database, error);
+        ASSERT_TRUE(transaction.isActive());
+        EXPECT_FALSE(database.openBeside(beside, error));
+        EXPECT_EQ(error.number, db::jet::InvalidOperation);
+        EXPECT_FALSE(beside.isOpen());
+    }
+    ASSERT_TRUE(database.openBeside(beside, error)) << error.description;
+    EXPECT_TRUE(beside.isReadOnly());
+    EXPECT_EQ(beside.path(), path);
+    Recordset rs;
+    ASSERT_TRUE(beside.openRecordset("SELECT COUNT(*) FROM PERSONAS", rs, error, RecordsetType::ForwardOnly))
+        << error.description;
+    std::int64_t people = 0;
+    EXPECT_TRUE(rs.int64(0, people));
+    EXPECT_EQ(people, 4);
+    rs.close();
+    EXPECT_FALSE(beside.execute("DELETE FROM PERSONAS", error));
+    Holder late(path, "shared");
+    EXPECT_EQ(late.answer(), "failed 3356\n");
+    beside.close();
+    // The first one writes as before once the other has gone.
+    EXPECT_TRUE(database.execute("UPDATE PERSONAS SET NOMBRE = 'EVA M' WHERE NIF = '44444444A'", error))
+        << error.description;
+    EXPECT_EQ(count("SELECT * FROM PERSONAS WHERE NOMBRE = 'EVA M'"), 1);
+}
+
 TEST_F(DatabaseTest, MapsFailuresToEngineNumbersAndChangesNothing)
 {
     const struct {
