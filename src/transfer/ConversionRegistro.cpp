@@ -524,15 +524,24 @@ bool booDeclaracionesCoincidentes(const std::string& p_strNif, std::int32_t p_ln
     });
 }
 
-std::int32_t lngSiguienteNumeroRegistro(const ContadoresLibro& p_colContadores, const std::string& p_strEntidad)
+std::int32_t& ContadoresLibro::contador(const std::string& p_strEntidad)
 {
-    const auto found = p_colContadores.find(p_strEntidad);
-    return found == p_colContadores.end() ? 1 : found->second + 1;
+    if (!m_ultimo || m_ultima != p_strEntidad) {
+        m_ultimo = &m_porEntidad[p_strEntidad];
+        m_ultima = p_strEntidad;
+    }
+    return *m_ultimo;
+}
+
+std::int32_t lngSiguienteNumeroRegistro(ContadoresLibro& p_colContadores, const std::string& p_strEntidad)
+{
+    return p_colContadores.contador(p_strEntidad) + 1;
 }
 
 void IncrementarNumeroRegistro(ContadoresLibro& p_colContadores, const std::string& p_strEntidad)
 {
-    p_colContadores[p_strEntidad] = lngSiguienteNumeroRegistro(p_colContadores, p_strEntidad);
+    std::int32_t& contador = p_colContadores.contador(p_strEntidad);
+    contador = contador + 1;
 }
 
 }  // namespace transfer

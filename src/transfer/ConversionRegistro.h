@@ -160,8 +160,23 @@ bool booDeclaracionesCoincidentes(const std::string& p_strNif, std::int32_t p_ln
                                   const std::string& p_strPeriodo, const std::string& p_strTipo,
                                   std::vector<std::string>* p_colIdentificativos);
 
-using ContadoresLibro = std::map<std::string, std::int32_t>;
-std::int32_t lngSiguienteNumeroRegistro(const ContadoresLibro& p_colContadores, const std::string& p_strEntidad);
+// The record counters of an import's books, by entity. A file's records come
+// book by book, so the counter last asked for is kept at hand: a record does
+// not look its book up again.
+class ContadoresLibro {
+public:
+    ContadoresLibro() = default;
+    ContadoresLibro(const ContadoresLibro&) = delete;
+    ContadoresLibro& operator=(const ContadoresLibro&) = delete;
+    // The entity's counter, 0 for a book not counted yet.
+    std::int32_t& contador(const std::string& p_strEntidad);
+
+private:
+    std::map<std::string, std::int32_t> m_porEntidad;
+    std::string m_ultima;
+    std::int32_t* m_ultimo = nullptr;  // m_ultima's, in m_porEntidad
+};
+std::int32_t lngSiguienteNumeroRegistro(ContadoresLibro& p_colContadores, const std::string& p_strEntidad);
 void IncrementarNumeroRegistro(ContadoresLibro& p_colContadores, const std::string& p_strEntidad);
 
 }  // namespace transfer

@@ -944,10 +944,6 @@ struct clsImportador340::Estado {
     std::int32_t leidos = 0, vacios = 0, numero = 0, procesados = 0, rechazadosN = 0;
     std::int32_t avisos = 0, erroresN = 0;
     ContadoresLibro contadores;
-    // The count of the book of the last record taken in, and its letter:
-    // the records of a file come book by book.
-    std::string letraContada;
-    std::int32_t* contadorLetra = nullptr;
     std::string reemplazar;
     bool pendiente = false;
     bool cabeceraVista = false;  // a type-1 record was met
@@ -1707,12 +1703,7 @@ void clsImportador340::TomarDetalle(Estado& e, const std::string& p_strRegistro,
     // as the official file that it came from numbered it (the number is a
     // field of its records), so no number is met twice in a table.
     static const objects::PropiedadObjeto comNumRegistro("LF_COM", "COM_NUM_REGISTRO");
-    // A book not met yet counts from 0, as one missing from the counts would.
-    if (!e.contadorLetra || e.letraContada != d.letra) {
-        e.contadorLetra = &e.contadores[d.letra];
-        e.letraContada = d.letra;
-    }
-    const std::int32_t numero = *e.contadorLetra + 1;
+    const std::int32_t numero = lngSiguienteNumeroRegistro(e.contadores, d.letra);
     bool guardado = false;
     if (d.celdaNumero >= 0) {
         // Taken by a worker: the row as the insert would take it now, the
@@ -1730,7 +1721,7 @@ void clsImportador340::TomarDetalle(Estado& e, const std::string& p_strRegistro,
     }
     if (guardado) {
         ++e.procesados;
-        *e.contadorLetra = numero;
+        IncrementarNumeroRegistro(e.contadores, d.letra);
         e.pendiente = false;
     } else if (e.copiaTrabajo->booEscrituraFallida()) {
         // The work copy lacks a record it was given: nothing more can be
