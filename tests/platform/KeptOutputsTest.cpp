@@ -204,7 +204,9 @@ TEST(KeptOutputs, AFreedPlaceGetsItsEarlierFileBackUnlessTheRunWroteItAndSucceed
             EXPECT_FALSE(fs::exists(salida));
             if (c.escrito) fs::rename(nueva, salida);
             std::string causa;
-            if (c.fin == Fin::Restored) EXPECT_TRUE(anteriores.restore(causa)) << causa;
+            if (c.fin == Fin::Restored) {
+                EXPECT_TRUE(anteriores.restore(causa)) << causa;
+            }
             if (c.fin == Fin::Released) anteriores.release();
             if (c.fin == Fin::Killed) {
                 // What a run killed here leaves: its kept file stays beside,
@@ -220,7 +222,9 @@ TEST(KeptOutputs, AFreedPlaceGetsItsEarlierFileBackUnlessTheRunWroteItAndSucceed
         fs::remove(nueva);
         EXPECT_EQ(leer(salida), c.esperado);
         // A dead run's kept file goes back with the usual mode: its own is not known.
-        if (std::string(c.esperado) == "anterior" && c.fin != Fin::Killed) EXPECT_EQ(modo(salida), 0640u);
+        if (std::string(c.esperado) == "anterior" && c.fin != Fin::Killed) {
+            EXPECT_EQ(modo(salida), 0640u);
+        }
         EXPECT_EQ(nombres(carpeta), std::vector<std::string>{"XUQDAT.TXT"});
     }
 }
