@@ -142,11 +142,28 @@ int KeptOutputs::keep(const std::string& path)
     return EEXIST;
 }
 
+void KeptOutputs::freePlace(const std::string& path)
+{
+    for (Kept& kept : m_kept) {
+        if (kept.path != path) continue;
+        if (!kept.copy.empty() && ::unlink(path.c_str()) == 0) kept.freed = true;
+        return;
+    }
+}
+
 void KeptOutputs::release()
 {
     for (const Kept& kept : m_kept) {
         if (!kept.marker.empty()) ::unlink(kept.marker.c_str());
         if (kept.copy.empty()) continue;
+        // A freed place that was never written is not left empty (its file
+        // stays beside for putBackLeftovers should it not go back).
+        struct stat info {};
+        if (kept.freed && ::lstat(kept.path.c_str(), &info) != 0 && errno == ENOENT) {
+            ::chmod(kept.copy.c_str(), kept.mode);
+            std::rename(kept.copy.c_str(), kept.path.c_str());
+            continue;
+        }
         // A place never written still names the kept file: its own mode.
         ::chmod(kept.copy.c_str(), kept.mode);
         ::unlink(kept.copy.c_str());

@@ -26,6 +26,13 @@ public:
     // nothing to keep (the write fails there by itself, with its own cause).
     // A path met again is kept once.
     int keep(const std::string& path);
+    // Once `path` is kept with what stood there held beside it, its name
+    // may go before the run's new file is renamed there: a rename that
+    // replaces nothing does not wait for the new file's bytes to reach the
+    // disk. Where nothing is held for `path`, nothing is done. A freed place
+    // the run then leaves unwritten gets its file back from release, restore
+    // or putBackLeftovers as a written one would.
+    void freePlace(const std::string& path);
     // The run made every output: what was kept is let go.
     void release();
     // The run failed: every path gets back what stood at it. False, with the
@@ -51,6 +58,7 @@ private:
         std::string copy;  // empty when nothing stood at the path
         unsigned mode = 0;  // its permissions, given back with it
         std::string marker;  // where nothing stood: the file that says so
+        bool freed = false;  // the path's name was let go (freePlace)
     };
     std::vector<Kept> m_kept;
 };

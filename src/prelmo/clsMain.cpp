@@ -180,6 +180,10 @@ bool clsMain::booPonerCopias()
     for (const CopiaPreparada& copia : copias)
         if (anteriores.keep(copia.strDestino) != 0) return false;
     for (CopiaPreparada& copia : copias) {
+        // The last run's copy is held beside it: its name goes first, so
+        // that the rename replaces nothing and does not wait for the new
+        // copy's megabytes to be written out.
+        anteriores.freePlace(copia.strDestino);
         if (std::rename(copia.objNueva->path().c_str(), copia.strDestino.c_str()) != 0) {
             std::string causa;
             anteriores.restore(causa);

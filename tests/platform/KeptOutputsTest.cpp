@@ -168,6 +168,86 @@ TEST(KeptOutputs, WhatADeadRunMadeWhereNothingStoodIsRemoved)
     EXPECT_TRUE(fs::is_empty(carpeta));
 }
 
+// A place kept with its file held beside may lose its name before the run's
+// file is renamed there. However the run ends, and wherever it stops, the
+// place ends with the run's file only when the run succeeded after writing
+// it; otherwise with the earlier file and its own mode, and nothing beside.
+TEST(KeptOutputs, AFreedPlaceGetsItsEarlierFileBackUnlessTheRunWroteItAndSucceeded)
+{
+    enum class Fin { Restored, Released, Killed };
+    struct Caso {
+        const char* nombre;
+        bool escrito;  // the run's file was renamed to the freed place
+        Fin fin;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"failed after writing it", true, Fin::Restored, "anterior"},
+        {"failed before writing it", false, Fin::Restored, "anterior"},
+        {"succeeded after writing it", true, Fin::Released, "nuevo"},
+        {"succeeded without writing it", false, Fin::Released, "anterior"},
+        {"killed after writing it", true, Fin::Killed, "anterior"},
+        {"killed between the free and the rename", false, Fin::Killed, "anterior"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const fs::path carpeta = carpetaNueva("freed");
+        const fs::path salida = carpeta / "XUQDAT.TXT";
+        std::ofstream(salida, std::ios::binary) << "anterior";
+        ::chmod(salida.c_str(), 0640);
+        const fs::path nueva = carpeta / ".XUQDAT.TXT.a1b2c3.tmp";
+        std::ofstream(nueva, std::ios::binary) << "nuevo";
+        {
+            platform::KeptOutputs anteriores;
+            ASSERT_EQ(anteriores.keep(salida.string()), 0);
+            anteriores.freePlace(salida.string());
+            EXPECT_FALSE(fs::exists(salida));
+            if (c.escrito) fs::rename(nueva, salida);
+            std::string causa;
+            if (c.fin == Fin::Restored) {
+                EXPECT_TRUE(anteriores.restore(causa)) << causa;
+            }
+            if (c.fin == Fin::Released) anteriores.release();
+            if (c.fin == Fin::Killed) {
+                // What a run killed here leaves: its kept file stays beside,
+                // under a dead process's number.
+                const std::string pid = std::to_string(::getpid());
+                const std::string muerto = std::to_string(procesoTerminado());
+                const std::string kept = ".XUQDAT.TXT." + pid + ".0.kept";
+                fs::rename(carpeta / kept, carpeta / (".XUQDAT.TXT." + muerto + ".0.kept"));
+                anteriores.release();
+                platform::KeptOutputs::putBackLeftovers(carpeta.string(), true);
+            }
+        }
+        fs::remove(nueva);
+        EXPECT_EQ(leer(salida), c.esperado);
+        // A dead run's kept file goes back with the usual mode: its own is not known.
+        if (std::string(c.esperado) == "anterior" && c.fin != Fin::Killed) {
+            EXPECT_EQ(modo(salida), 0640u);
+        }
+        EXPECT_EQ(nombres(carpeta), std::vector<std::string>{"XUQDAT.TXT"});
+    }
+}
+
+// Where nothing of the place is held, its name is not let go: a place not
+// kept, or one where nothing stood when it was kept.
+TEST(KeptOutputs, APlaceWithNothingHeldIsNotFreed)
+{
+    const fs::path carpeta = carpetaNueva("notfreed");
+    const fs::path otra = carpeta / "XUQPAR.TXT";
+    const fs::path vacia = carpeta / "XUQERR.TXT";
+    std::ofstream(otra, std::ios::binary) << "otra";
+    platform::KeptOutputs anteriores;
+    ASSERT_EQ(anteriores.keep(vacia.string()), 0);
+    std::ofstream(vacia, std::ios::binary) << "hecho";
+    anteriores.freePlace(otra.string());
+    anteriores.freePlace(vacia.string());
+    EXPECT_EQ(leer(otra), "otra");
+    EXPECT_EQ(leer(vacia), "hecho");
+    anteriores.release();
+    EXPECT_EQ(nombres(carpeta), (std::vector<std::string>{"XUQERR.TXT", "XUQPAR.TXT"}));
+}
+
 // A run's temporary folder is its own while it lives: a dead run's is
 // removed by the next run, a living one's is not.
 TEST(RunFolder, TheFolderOfADeadRunIsRemovedAndALivingOnesIsNot)

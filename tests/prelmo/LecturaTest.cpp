@@ -452,6 +452,37 @@ TEST_F(Lectura, TheRunLeavesItsFilesCopiedInItsFolder)
         EXPECT_NE(entrada.path().extension(), ".tmp") << entrada.path();
 }
 
+// A copy that cannot take its place (a folder stands there) takes the
+// others back: each of the last run's copies is as it was, whichever place
+// fails, and nothing of the run is left beside them.
+TEST_F(Lectura, ACopyThatCannotBePutInPlaceLeavesTheLastRunsCopies)
+{
+    namespace fs = std::filesystem;
+    const char* const nombres[] = {"XUQPAR.TXT", "XUQDAT.TXT", "XUQERR.TXT"};
+    for (const char* bloqueada : nombres) {
+        SCOPED_TRACE(bloqueada);
+        const fs::path carpeta = testsupport::installFolder() / "VEXDIR";
+        for (const char* nombre : nombres) fs::remove_all(carpeta / nombre);
+        fs::create_directories(carpeta / bloqueada / "en medio");
+        for (const char* nombre : nombres)
+            if (std::string(nombre) != bloqueada) std::ofstream(carpeta / nombre) << "the last run's " << nombre;
+        esperarSoporte();
+        ejecutar({declarante(1), libro('E')});
+        for (const char* nombre : nombres) {
+            if (std::string(nombre) == bloqueada) continue;
+            std::ifstream copia(carpeta / nombre, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copia), {}), std::string("the last run's ") + nombre)
+                << nombre;
+        }
+        // The folder's lock file stays, as after every run.
+        for (const auto& entrada : fs::directory_iterator(carpeta)) {
+            const std::string nombre = entrada.path().filename().string();
+            EXPECT_TRUE(nombre.front() != '.' || nombre == ".XUQRUN.LCK") << nombre;
+        }
+        fs::remove_all(carpeta / bloqueada);
+    }
+}
+
 // A reference loaded once (with the parameter definitions and the log's
 // format) and handed to run after run gives each the log, calls, disk file
 // and boxes of a run that loaded its own.
