@@ -10,6 +10,7 @@
 #include "packed/clsXuqMD5.h"
 #include "platform/Failure.h"
 #include "platform/Folders.h"
+#include "platform/KeptOutputs.h"
 #include "platform/MessageBoxCount.h"
 #include "platform/OnScopeExit.h"
 #include "platform/UserInterface.h"
@@ -40,16 +41,20 @@ std::string nombreSobre(const std::string& p_strFicNet)
 
 // The envelope put where the inspection copy is kept once nothing reads it
 // any more: renamed (its bytes are not written again), else copied, as onto
-// another file system. Private as a file written beside it would be.
+// another file system. Private as a file written beside it would be. The
+// last filing's copy is held beside its place meanwhile, and its name let go
+// first: a rename that replaces nothing does not wait for the new copy's
+// megabytes to reach the disk. It comes back if the new one cannot be put.
 void guardarCopiaInspeccion(const std::string& p_strSobre, const std::string& p_strCopia)
 {
     platform::createFolders(fs::path(p_strCopia).parent_path().string());
     std::error_code ignorado;
     fs::permissions(p_strSobre, fs::perms::owner_read | fs::perms::owner_write, ignorado);
+    platform::KeptOutputs anterior;
+    if (anterior.keep(p_strCopia) == 0) anterior.freePlace(p_strCopia);
     fs::rename(p_strSobre, p_strCopia, ignorado);
-    if (!ignorado) return;
     std::string motivo;
-    QLG_FIC::booReemplazarFichero(p_strSobre, p_strCopia, motivo);
+    if (!ignorado || QLG_FIC::booReemplazarFichero(p_strSobre, p_strCopia, motivo)) anterior.release();
 }
 
 }  // namespace

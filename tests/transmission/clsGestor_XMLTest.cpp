@@ -240,6 +240,26 @@ TEST_F(GestorXML, WorkedExampleIsWrittenByteForByte)
     EXPECT_EQ(contenido(m_salida), std::vector<std::string>{"M340.xuq"});
 }
 
+// The last filing's inspection copy is replaced by the new envelope, and
+// nothing it was held under while the new one went there is left beside it.
+TEST_F(GestorXML, TheLastInspectionCopyIsReplacedWithNothingLeftBesideIt)
+{
+    const std::string golden = xmlLeer(fs::path(OSTRELO_SOURCE_DIR) / "tests/transmission/golden/envio_ejemplo.txt");
+    clsGestor_XML gestor;
+    const fs::path copia = testsupport::installFolder() / "VEXDIR" / "XUQNET.TXT";
+    gestor.strXUQNET = copia.string();
+    fs::create_directories(copia.parent_path());
+    xmlEscribir(copia, "anterior");
+    const std::vector<std::string> antes = contenido(copia.parent_path());
+    cargar(gestor, definicionesEjemplo());
+    gestor.AddDeclaracion(valoresEjemplo(), runtime::Collection::create(), kLineasEjemplo, false,
+                          hoja("hoja.doc").string());
+    ASSERT_TRUE(generar(gestor, m_salida / "M340.xuq", 1, true)) << gestor.strCodigoError;
+    EXPECT_EQ(xmlLeer(copia), golden);
+    EXPECT_EQ(fs::status(copia).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(contenido(copia.parent_path()), antes);
+}
+
 TEST_F(GestorXML, HashOfADataPartOf56ModuloFollowsTheSystemDigest)
 {
     clsGestor_XML gestor;
