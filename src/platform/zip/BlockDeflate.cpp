@@ -1,6 +1,7 @@
 #include "platform/zip/BlockDeflate.h"
 
 #include "platform/UsableCpus.h"
+#include "platform/zip/DeflateWalk.h"
 
 #include <libdeflate.h>
 #include <zlib.h>
@@ -45,24 +46,16 @@ struct Output {
 // a complete stream in some 60% of zlib's time at the same level: the
 // header of the stream's last deflate block says it is the last. A block
 // that others follow has that mark cleared, found by walking its deflate
-// blocks with zlib's inflater, and ends as a sync flush ends one, with an
-// empty stored block, so that the next block starts on a byte. A
-// compressor keeps nothing from one block to the next.
+// blocks by their codes, and ends as a sync flush ends one, with an empty
+// stored block, so that the next block starts on a byte. A compressor
+// keeps nothing from one block to the next.
 class Compressor {
 public:
     explicit Compressor(int level) : m_compressor(libdeflate_alloc_compressor(level))
     {
         if (!m_compressor) throw std::runtime_error("libdeflate_alloc_compressor");
-        if (inflateInit2(&m_walk, -MAX_WBITS) != Z_OK) {
-            libdeflate_free_compressor(m_compressor);
-            throw std::runtime_error("inflateInit2");
-        }
     }
-    ~Compressor()
-    {
-        libdeflate_free_compressor(m_compressor);
-        inflateEnd(&m_walk);
-    }
+    ~Compressor() { libdeflate_free_compressor(m_compressor); }
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
@@ -92,41 +85,12 @@ private:
     // follow; its new length.
     std::size_t notLast(std::size_t length, std::size_t inflated)
     {
-        if (m_sinkRoom < inflated + 1) {
-            m_sink = std::make_unique_for_overwrite<unsigned char[]>(inflated + 1);
-            m_sinkRoom = inflated + 1;
-        }
-        if (inflateReset(&m_walk) != Z_OK) throw std::runtime_error("inflateReset");
-        m_walk.next_in = m_scratch.get();
-        m_walk.avail_in = static_cast<uInt>(length);
-        m_walk.next_out = m_sink.get();
-        m_walk.avail_out = static_cast<uInt>(m_sinkRoom);
-        // Where the last block's header begins (its first bit is the mark),
-        // and how many bits of its last byte the last block leaves unused.
-        std::size_t markByte = 0;
-        int markBit = 0;
-        int unused = -1;
-        for (;;) {
-            const int status = inflate(&m_walk, Z_BLOCK);
-            if (status == Z_STREAM_END) break;
-            if (status != Z_OK) throw std::runtime_error("inflate");
-            // At the end of a block: the low bits say how many bits of the
-            // last byte taken are not read yet, where the next block begins.
-            if (m_walk.data_type & 128) {
-                const int unread = m_walk.data_type & 7;
-                if (m_walk.data_type & 64) {
-                    unused = unread;
-                } else {
-                    const std::size_t taken = static_cast<std::size_t>(m_walk.next_in - m_scratch.get());
-                    markByte = unread != 0 ? taken - 1 : taken;
-                    markBit = unread != 0 ? 8 - unread : 0;
-                }
-            }
-        }
-        if (unused < 0 || m_walk.avail_in != 0 || m_walk.total_out != inflated) throw std::runtime_error("inflate");
-        m_scratch[markByte] = static_cast<unsigned char>(m_scratch[markByte] & ~(1u << markBit));
+        const DeflateEnds ends = m_walk.walk(m_scratch.get(), length, inflated);
+        m_scratch[ends.lastHeaderByte] =
+            static_cast<unsigned char>(m_scratch[ends.lastHeaderByte] & ~(1u << ends.lastHeaderBit));
         // The last byte's unused high bits, made zero, begin the stored
         // block when there are three of them; else a byte more does.
+        const int unused = ends.unusedBits;
         m_scratch[length - 1] = static_cast<unsigned char>(m_scratch[length - 1] & ((1u << (8 - unused)) - 1));
         if (unused < 3) m_scratch[length++] = 0;
         for (const unsigned char b : {0x00, 0x00, 0xFF, 0xFF}) m_scratch[length++] = b;
@@ -134,9 +98,9 @@ private:
     }
 
     libdeflate_compressor* m_compressor;
-    z_stream m_walk{};
-    std::unique_ptr<unsigned char[]> m_scratch, m_sink;
-    std::size_t m_room = 0, m_sinkRoom = 0;
+    DeflateWalk m_walk;
+    std::unique_ptr<unsigned char[]> m_scratch;
+    std::size_t m_room = 0;
 };
 
 // A block handed to the workers and, once done, its output or failure.
@@ -367,7 +331,7 @@ BlockDeflateStream::BlockDeflateStream(const BlockDeflateOptions& options, Block
 {
     State& s = *m_state;
     s.level = options.level;
-    // zlib's walk counts a block's bytes in 32 bits.
+    // A block is held whole in one buffer: at most 1 GiB of it.
     s.blockBytes = std::clamp<std::size_t>(options.blockBytes, 1, 1u << 30);
     s.threads = options.threads;
     if (s.threads == 0) s.threads = std::clamp(platform::usableCpus(), 1u, 16u);
