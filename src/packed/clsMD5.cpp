@@ -7,6 +7,7 @@
 #include "platform/UserInterface.h"
 #include "runtime/Collection.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -92,9 +93,16 @@ inline std::uint32_t I(std::uint32_t b, std::uint32_t c, std::uint32_t d) { retu
 void clsMD5::transform(const std::uint8_t* block)
 {
     std::uint32_t x[16];
-    for (int i = 0; i < 16; ++i)
-        x[i] = std::uint32_t(block[4 * i]) | (std::uint32_t(block[4 * i + 1]) << 8) |
-               (std::uint32_t(block[4 * i + 2]) << 16) | (std::uint32_t(block[4 * i + 3]) << 24);
+    // The words are little-endian: on such a machine they are the block's
+    // bytes as they stand, copied whole (assembled byte by byte, the
+    // compiler made some hundred instructions a block of it).
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(x, block, sizeof x);
+    } else {
+        for (int i = 0; i < 16; ++i)
+            x[i] = std::uint32_t(block[4 * i]) | (std::uint32_t(block[4 * i + 1]) << 8) |
+                   (std::uint32_t(block[4 * i + 2]) << 16) | (std::uint32_t(block[4 * i + 3]) << 24);
+    }
     std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
     for (int i = 0; i < 16; i += 4) {
         OSTRELO_MD5_STEP(F, a, b, c, d, i, 7, kSine[i])
