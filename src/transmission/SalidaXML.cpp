@@ -59,10 +59,28 @@ void SalidaXML::escribir(std::string_view ansi)
     if (std::fwrite(ansi.data(), 1, ansi.size(), m_file) != ansi.size()) fallo(errno);
 }
 
+// A gathered piece goes to the file as it stands: through the stream's
+// buffer, which it would fill whole, it would be copied once more on the
+// way. What the buffer holds still goes first.
+void SalidaXML::escribirPieza(std::string_view ansi)
+{
+    errno = 0;
+    if (std::fflush(m_file) != 0) fallo(errno);
+    const int descriptor = fileno(m_file);
+    while (!ansi.empty()) {
+        const ssize_t escritos = ::write(descriptor, ansi.data(), ansi.size());
+        if (escritos < 0) {
+            if (errno == EINTR) continue;
+            fallo(errno);
+        }
+        ansi.remove_prefix(static_cast<std::size_t>(escritos));
+    }
+}
+
 void SalidaXML::descargar()
 {
     if (m_pendiente.empty()) return;
-    escribir(m_pendiente);
+    escribirPieza(m_pendiente);
     if (m_tap) m_tap(m_pendiente);
     m_pendiente.clear();
 }
@@ -90,7 +108,7 @@ void SalidaXML::bytes(std::string_view ansi)
         m_pendiente.append(ansi);
         return;
     }
-    escribir(ansi);
+    escribirPieza(ansi);
     m_tap(ansi);
 }
 

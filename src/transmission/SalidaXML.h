@@ -48,6 +48,7 @@ private:
     // The bytes gathered for a tap, to the file and then to the tap.
     void descargar();
     void escribir(std::string_view ansi);
+    void escribirPieza(std::string_view ansi);
     std::FILE* m_file = nullptr;
     std::string* m_memoria = nullptr;
     std::string m_ruta;

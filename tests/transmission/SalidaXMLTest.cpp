@@ -128,3 +128,36 @@ TEST(SalidaXML, ManyLinesReachTheTapInLargePieces)
     EXPECT_TRUE(leer(ruta) == esperado);
     EXPECT_LE(piezas, static_cast<int>(esperado.size() / 60000 + 1));
 }
+
+// The tapped pieces go to the file past its buffer: a file opened to add to
+// keeps what it held and takes them after it, and one that cannot take
+// them (a full disk) stops the writing with a failure, tap or none.
+TEST(SalidaXML, TappedPiecesAreAddedAfterWhatTheFileHeldAndAFullDiskStopsThem)
+{
+    platform::TempFolder carpeta;
+    ASSERT_TRUE(carpeta.create("SALIDA"));
+    const std::string ruta = carpeta.path() + "/salida.txt";
+    escribirFichero(ruta, "ANTES\r\n");
+    const std::string grande(150000, 'g');
+    {
+        SalidaXML salida;
+        salida.abrir(ruta, true);
+        salida.bytes("sin tap ");
+        salida.setTap([](std::string_view) {});
+        salida.bytes(grande);
+        salida.linea("fin");
+        salida.cerrar();
+    }
+    EXPECT_TRUE(leer(ruta) == "ANTES\r\nsin tap " + grande + "fin\r\n");
+
+    for (const bool conTap : {true, false}) {
+        SCOPED_TRACE(conTap);
+        SalidaXML salida;
+        salida.abrir("/dev/full", false);
+        if (conTap) salida.setTap([](std::string_view) {});
+        EXPECT_ANY_THROW({
+            for (int i = 0; i < 10; ++i) salida.bytes(grande);
+            salida.cerrar();
+        });
+    }
+}
