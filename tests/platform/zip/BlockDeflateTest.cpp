@@ -1,5 +1,7 @@
 #include "platform/zip/BlockDeflate.h"
 
+#include "DeflateSamples.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -12,6 +14,8 @@
 using platform::BlockDeflateOptions;
 using platform::BlockDeflateResult;
 using platform::deflateInBlocks;
+using deflate_samples::randomBytes;
+using deflate_samples::zlibStream;
 
 namespace {
 
@@ -33,17 +37,6 @@ std::string repeatingText(std::size_t size)
     }
     text.resize(size);
     return text;
-}
-
-std::string randomBytes(std::size_t size)
-{
-    std::string bytes(size, '\0');
-    std::uint64_t x = 59;
-    for (char& c : bytes) {
-        x = x * 6364136223846793005ull + 1442695040888963407ull;
-        c = static_cast<char>(x >> 56);
-    }
-    return bytes;
 }
 
 struct Deflated {
@@ -69,21 +62,6 @@ Deflated inBlocks(const std::string& input, std::size_t block, unsigned threads,
         },
         [&](const unsigned char* bytes, std::size_t count) { out.bytes.append(reinterpret_cast<const char*>(bytes), count); },
         options);
-    return out;
-}
-
-std::string oneStream(const std::string& input, int level)
-{
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY), Z_OK);
-    std::string out(deflateBound(&stream, input.size()), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
-    stream.avail_in = static_cast<uInt>(input.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
     return out;
 }
 
@@ -165,7 +143,7 @@ TEST(BlockDeflate, JoinedBlocksAreOneStreamOfTheInput)
         const std::size_t blocks = std::max<std::size_t>(1, (c.input.size() + c.block - 1) / c.block);
         std::size_t alone = 0;
         for (std::size_t at = 0; at < c.input.size() || at == 0; at += c.block)
-            alone += oneStream(c.input.substr(at, c.block), 6).size();
+            alone += zlibStream(c.input.substr(at, c.block), 6).size();
         std::string first;
         for (const unsigned threads : {1u, 4u}) {
             SCOPED_TRACE(threads);

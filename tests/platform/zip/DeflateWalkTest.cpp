@@ -1,9 +1,10 @@
 #include "platform/zip/DeflateWalk.h"
 
+#include "DeflateSamples.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <bit>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,8 @@
 
 using platform::DeflateEnds;
 using platform::DeflateWalk;
+using deflate_samples::randomBytes;
+using deflate_samples::zlibStream;
 
 namespace {
 
@@ -24,46 +27,6 @@ std::string textOfLines(std::size_t size)
     }
     text.resize(size);
     return text;
-}
-
-// Bytes of every value, the rarer ones far rarer: codes of up to 15 bits,
-// past the walk's first table level.
-std::string skewedBytes(std::size_t size)
-{
-    std::string bytes(size, '\0');
-    std::uint64_t x = 88;
-    for (char& c : bytes) {
-        x = x * 6364136223846793005ull + 1442695040888963407ull;
-        const unsigned zeros = static_cast<unsigned>(std::countl_zero((x >> 8) | 1u));
-        c = static_cast<char>(zeros * 5 + ((x >> 3) & 3));
-    }
-    return bytes;
-}
-
-std::string noise(std::size_t size)
-{
-    std::string bytes(size, '\0');
-    std::uint64_t x = 7;
-    for (char& c : bytes) {
-        x = x * 6364136223846793005ull + 1442695040888963407ull;
-        c = static_cast<char>(x >> 56);
-    }
-    return bytes;
-}
-
-std::string deflated(const std::string& input, int level, int strategy)
-{
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, strategy), Z_OK);
-    std::string out(deflateBound(&stream, input.size()) + 16, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
-    stream.avail_in = static_cast<uInt>(input.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
 }
 
 // The same ends as zlib's inflater finds them, stopping at each block's end.
@@ -107,10 +70,11 @@ DeflateEnds walked(DeflateWalk& walk, const std::string& stream, std::size_t inf
 
 }  // namespace
 
-// Stored, fixed and dynamic blocks, one or many, codes short and long, last
-// blocks that end on every bit of a byte: the walk finds where the last
-// block's header begins and how many bits the stream leaves unused exactly
-// where zlib's inflater finds them, with one walker for them all.
+// Stored, fixed and dynamic blocks, one or many, codes short and long (the
+// skewed bytes' reach 15 bits), last blocks that end on every bit of a
+// byte: the walk finds where the last block's header begins and how many
+// bits the stream leaves unused exactly where zlib's inflater finds them,
+// with one walker for them all.
 TEST(DeflateWalk, FindsTheEndsZlibsInflaterFinds)
 {
     struct Case {
@@ -126,17 +90,18 @@ TEST(DeflateWalk, FindsTheEndsZlibsInflaterFinds)
         {"text, fixed codes", textOfLines(200000), 6, Z_FIXED},
         {"text, fastest", textOfLines(200000), 1, Z_DEFAULT_STRATEGY},
         {"text, stored", textOfLines(150000), 0, Z_DEFAULT_STRATEGY},
-        {"long codes", skewedBytes(400000), 9, Z_HUFFMAN_ONLY},
-        {"long codes with matches", skewedBytes(100000) + textOfLines(100000) + skewedBytes(50000), 6, Z_DEFAULT_STRATEGY},
-        {"noise", noise(200000), 6, Z_DEFAULT_STRATEGY},
-        {"far copies", textOfLines(1000) + noise(30000) + textOfLines(1000), 9, Z_DEFAULT_STRATEGY},
+        {"long codes", randomBytes(400000, 88, true), 9, Z_HUFFMAN_ONLY},
+        {"long codes with matches",
+         randomBytes(100000, 88, true) + textOfLines(100000) + randomBytes(50000, 89, true), 6, Z_DEFAULT_STRATEGY},
+        {"noise", randomBytes(200000, 7), 6, Z_DEFAULT_STRATEGY},
+        {"far copies", textOfLines(1000) + randomBytes(30000, 8) + textOfLines(1000), 9, Z_DEFAULT_STRATEGY},
     };
     for (std::size_t size = 1; size <= 40; ++size) cases.push_back({"short text", textOfLines(size * 7), 6, Z_FIXED});
     DeflateWalk walk;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SCOPED_TRACE(c.input.size());
-        const std::string stream = deflated(c.input, c.level, c.strategy);
+        const std::string stream = zlibStream(c.input, c.level, c.strategy);
         const DeflateEnds expected = zlibEnds(stream, c.input.size());
         const DeflateEnds ends = walked(walk, stream, c.input.size());
         EXPECT_EQ(ends.lastHeaderByte, expected.lastHeaderByte);
@@ -151,8 +116,8 @@ TEST(DeflateWalk, FindsTheEndsZlibsInflaterFinds)
 TEST(DeflateWalk, RefusesAStreamThatIsNotWhole)
 {
     const std::string text = textOfLines(100000);
-    const std::string stream = deflated(text, 6, Z_DEFAULT_STRATEGY);
-    const std::string stored = deflated(text.substr(0, 1000), 0, Z_DEFAULT_STRATEGY);
+    const std::string stream = zlibStream(text, 6, Z_DEFAULT_STRATEGY);
+    const std::string stored = zlibStream(text.substr(0, 1000), 0, Z_DEFAULT_STRATEGY);
     std::string badStored = stored;
     badStored[3] = static_cast<char>(badStored[3] ^ 1);  // the length's complement
     std::string badType = stream;
