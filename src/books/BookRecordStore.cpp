@@ -409,6 +409,12 @@ bool BookRecordStore::insertRow(const Row& p_Fila, db::Error& p_error)
     return inserted;
 }
 
+bool BookRecordStore::writeCachedPages(db::Error& p_error)
+{
+    if (!m_Dtb) return db::fail(p_error, db::jet::InvalidOperation);
+    return m_Dtb->writeCachedPages(p_error);
+}
+
 bool BookRecordStore::booAbrirLectura(db::Recordset& p_rs, db::Error& p_error)
 {
     if (!m_Dtb) return db::fail(p_error, db::jet::InvalidOperation);

@@ -171,6 +171,9 @@ public:
     // insertRow no instance, so each may run on a thread of its own.
     bool takeRow(const runtime::Collection& p_colDatos, Row& p_Fila, db::Error& p_error);
     bool insertRow(const Row& p_Fila, db::Error& p_error);
+    // The pages the inserts changed, held in the database's cache, written
+    // to its file now (Database::writeCachedPages).
+    bool writeCachedPages(db::Error& p_error);
 
     // takeRow with a copy of what the store knows of its columns, so that
     // another thread may take rows for it while the store is used here.

@@ -20,6 +20,7 @@ BookRowWriter::~BookRowWriter()
 void BookRowWriter::writeBehind()
 {
     bool failed = false;
+    std::size_t unwritten = 0;  // rows inserted since the cached pages were last written
     while (Block* block = m_ring.toUse()) {
         for (std::size_t n = 0; n < block->count && !failed; ++n) {
             Entry& entry = block->entries[n];
@@ -40,6 +41,20 @@ void BookRowWriter::writeBehind()
                 m_failed = true;
                 m_error = error;
                 m_exception = exception;
+            }
+        }
+        // The database of the block's last store: a writer's stores are those
+        // of one database (the import's work copy); another's pages would
+        // go at its commit, as they did.
+        unwritten += block->count;
+        if (!failed && unwritten >= kRowsBetweenPageWrites && block->count > 0) {
+            unwritten = 0;
+            db::Error error;
+            if (!block->entries[block->count - 1].store->writeCachedPages(error)) {
+                failed = true;
+                std::lock_guard lock(m_mutex);
+                m_failed = true;
+                m_error = error;
             }
         }
         block->count = 0;

@@ -12,6 +12,12 @@
 // the stores' database is the writer's: flush before anything else uses it
 // (a statement prepared, a transaction ended). At most kBlocks blocks of
 // kRowsPerBlock rows are held, however many records come.
+//
+// Every kRowsBetweenPageWrites rows the pages the inserts changed are written
+// from the database's cache to its file, inside the caller's transaction:
+// the writes go out while the caller still works, instead of all at the
+// commit, when it has nothing else to do, and the file's write-back can take
+// them early. A write that fails ends the writing as a failed insert does.
 #pragma once
 
 #include <atomic>
@@ -33,6 +39,9 @@ class BookRowWriter {
 public:
     static constexpr std::size_t kBlocks = 8;
     static constexpr std::size_t kRowsPerBlock = 256;
+    // Rows inserted between two writes of the cached pages to the file: a
+    // few megabytes of a book's rows, and a few pages written twice.
+    static constexpr std::size_t kRowsBetweenPageWrites = 16384;
 
     enum class Refused { EndTheWriting, SetAside };
     // A row its table refuses, set aside: its store, the tag and text its

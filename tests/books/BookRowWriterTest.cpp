@@ -7,6 +7,10 @@
 #include "books/BookRowWriter.h"
 #include "platform/db/ScopedTransaction.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
 namespace {
 
 using runtime::Variant;
@@ -69,6 +73,38 @@ TEST_F(RowWriter, RowsArriveInOrderOverSeveralBlocks)
             ASSERT_TRUE(writer.add(store, *data, error)) << error.description;
         }
         ASSERT_TRUE(writer.flush(error)) << error.description;
+        ASSERT_TRUE(transaction.commit(error));
+    }
+    EXPECT_EQ(stored(), expected(1, total));
+}
+
+// A long transaction's pages go to the file while it runs, not all at its
+// commit, even where the cache could hold them all: the commit, and the sync
+// after it, have little left to wait for. The rows are all there once it is
+// committed.
+TEST_F(RowWriter, PagesReachTheFileWhileTheTransactionRuns)
+{
+    const auto total = static_cast<std::int32_t>(books::BookRowWriter::kRowsBetweenPageWrites);
+    db::Error error;
+    ASSERT_TRUE(book->Dtb()->executeNative("PRAGMA cache_size = -262144", error)) << error.description;
+    const std::string path = book->Dtb()->path();
+    const auto onDisk = [&] {
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path);
+        const std::uintmax_t log = std::filesystem::file_size(path + "-wal", ec);
+        return ec ? size : size + log;
+    };
+    {
+        db::ScopedTransaction transaction(*book->Dtb(), error);
+        const std::uintmax_t before = onDisk();
+        books::BookRowWriter writer;
+        for (std::int32_t n = 1; n <= total; ++n) {
+            number(n);
+            ASSERT_TRUE(writer.add(store, *data, error)) << error.description;
+        }
+        ASSERT_TRUE(writer.flush(error)) << error.description;
+        // Without the writes on the way, the file would not have grown by a page.
+        EXPECT_GT(onDisk(), before + 256 * 1024);
         ASSERT_TRUE(transaction.commit(error));
     }
     EXPECT_EQ(stored(), expected(1, total));

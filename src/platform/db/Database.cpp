@@ -319,6 +319,14 @@ std::int64_t Database::lastInsertRowId() const
     return isOpen() ? sqlite3_last_insert_rowid(m_connection->db) : 0;
 }
 
+bool Database::writeCachedPages(Error& error)
+{
+    error.clear();
+    if (!isOpen()) return fail(error, jet::ObjectClosed);
+    const int rc = sqlite3_db_cacheflush(m_connection->db);
+    return rc == SQLITE_OK || m_connection->failFromSqlite(error, rc);
+}
+
 bool Database::beginTrans(Error& error)
 {
     error.clear();

@@ -93,6 +93,10 @@ public:
                        RecordsetType type = RecordsetType::Snapshot);
     // Rowid of the last row inserted on this connection.
     std::int64_t lastInsertRowId() const;
+    // Writes the pages changed in the open transaction and held in this
+    // connection's cache to the file now, without ending the transaction or
+    // syncing: a long transaction then leaves its commit little to write.
+    bool writeCachedPages(Error& error);
 
     // ---- transactions (nested ones are savepoints) ----------------------
     bool beginTrans(Error& error);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -901,6 +902,29 @@ TEST_F(DatabaseTest, FilesReachedInsideATransactionAreLetGoWhenItEnds)
         EXPECT_TRUE(exclusive.open(copy, {true, false}, error)) << i << ": " << error.description;
     }
     EXPECT_EQ(count("SELECT * FROM PERSONAS WHERE NOMBRE = 'COPIA'"), 7);
+}
+
+// The pages a transaction changed go to the file before it ends, and the
+// transaction is still one: a rollback after them leaves the rows as they
+// were, a commit keeps them all.
+TEST_F(DatabaseTest, PagesWrittenBeforeTheEndLeaveTheTransactionWhole)
+{
+    Error error;
+    ASSERT_TRUE(database.executeNative("PRAGMA cache_size = -65536", error)) << error.description;
+    for (const bool commit : {false, true}) {
+        const std::int32_t before = count("SELECT * FROM PERSONAS");
+        const auto size = std::filesystem::file_size(path);
+        ASSERT_TRUE(database.beginTrans(error)) << error.description;
+        ASSERT_TRUE(database.executeNative("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                                           " INSERT INTO PERSONAS SELECT printf('N%08d', i), printf('%040d', i) FROM n",
+                                           error))
+            << error.description;
+        EXPECT_EQ(std::filesystem::file_size(path), size) << commit;  // all in the cache still
+        ASSERT_TRUE(database.writeCachedPages(error)) << error.description;
+        EXPECT_GT(std::filesystem::file_size(path), size + 64 * 1024) << commit;
+        ASSERT_TRUE(commit ? database.commitTrans(error) : database.rollback(error)) << error.description;
+        EXPECT_EQ(count("SELECT * FROM PERSONAS"), before + (commit ? 3000 : 0)) << commit;
+    }
 }
 
 // Every row of every table of the connection, with the schema, as one text.
