@@ -37,10 +37,7 @@ void BookRowWriter::writeBehind()
                 m_refused.push_back({entry.store, entry.tag, entry.text, error});
             } else if (!inserted) {
                 failed = true;
-                std::lock_guard lock(m_mutex);
-                m_failed = true;
-                m_error = error;
-                m_exception = exception;
+                recordFailure(error, exception);
             }
         }
         // The database of the block's last store: a writer's stores are those
@@ -52,14 +49,22 @@ void BookRowWriter::writeBehind()
             db::Error error;
             if (!block->entries[block->count - 1].store->writeCachedPages(error)) {
                 failed = true;
-                std::lock_guard lock(m_mutex);
-                m_failed = true;
-                m_error = error;
+                recordFailure(error, nullptr);
             }
         }
         block->count = 0;
         m_ring.used();
     }
+}
+
+// Set under the lock with the error and the exception, so that a reader who
+// sees the flag and takes the lock finds both.
+void BookRowWriter::recordFailure(const db::Error& p_error, std::exception_ptr p_exception)
+{
+    std::lock_guard lock(m_mutex);
+    m_failed = true;
+    m_error = p_error;
+    m_exception = std::move(p_exception);
 }
 
 bool BookRowWriter::noFailure(db::Error& p_error)

@@ -94,6 +94,8 @@ private:
     bool queue(Entry& entry, BookRecordStore& p_Almacen, db::Error& p_error, std::int64_t p_lngEtiqueta,
                std::string_view p_strTexto);
     void writeBehind();
+    // The writing's first failure, for the caller to find (noFailure).
+    void recordFailure(const db::Error& p_error, std::exception_ptr p_exception);
     // The failure of the writer so far, into p_error; false when there is one.
     bool noFailure(db::Error& p_error);
     // Gives the block being filled, if it holds rows, to the writing thread.
