@@ -603,7 +603,11 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, s
 
 std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, Nombrada& nombre)
 {
-    const runtime::Collection& objeto = instancia(p_colDatos, nombre);
+    // Read some twenty times a record, most of them a number the instance
+    // holds as one: the plan started on the record's data gives the instance
+    // and reads the number as the dictionary would, without its lookup by name.
+    objects::RecordPlan* plan = planDelRegistro(p_colDatos, nombre);
+    const runtime::Collection& objeto = plan ? *plan->instance(nombre.orden) : instancia(p_colDatos, nombre);
     std::int32_t valor = 0;
     // A whole number the dictionary keeps as text (dates among them) is read
     // from its digits; blanks are no number at all.
@@ -632,7 +636,8 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, N
         platform::check(runtime::Variant(texto).toLong(valor, &error), error);
         return valor;
     }
-    clsGestorObjetos->RecuperarValor(propiedad, valor, objeto);
+    if (plan && guardado) plan->read(nombre.orden, valor);
+    else clsGestorObjetos->RecuperarValor(propiedad, valor, objeto);
     return valor;
 }
 

@@ -846,6 +846,38 @@ TEST_F(MemoriaTest, AnotherInstanceGivenToARecordWithinTheRecordIsReadFromThen)
     EXPECT_EQ(codigos(), Strings{});
 }
 
+// Numbers held as numbers, read first thing by a check: the record's data
+// given another instance of the common part between two checks of one
+// record, and its own back, each check reads the model and year the data hold then.
+TEST_F(MemoriaTest, ANumberReadFirstAfterAnotherInstanceWasGivenIsTheNewOnes)
+{
+    struct Case {
+        std::int32_t modelo;
+        std::int32_t ejercicio;
+        Strings codigos;
+    };
+    const Case cases[] = {{340, 2014, {}}, {341, 2014, {"005"}}, {340, 2013, {"628"}}, {341, 2013, {"005", "628"}}};
+    std::vector<runtime::Collection> propias;
+    for (const Case& c : cases) {
+        runtime::Collection instancias = colInstancias(strLibro("2", {}), "2");
+        Asignar(instancias, "LIBRO_COM", "MODELO", runtime::Variant(c.modelo));
+        Asignar(instancias, "LIBRO_COM", "EJERCICIO", runtime::Variant(c.ejercicio));
+        propias.push_back(std::move(instancias));
+    }
+    runtime::Collection datos = colInstancias(strLibro("2", {}), "2");
+    // Twice: the second record reads what the first has named already.
+    for (int registro = 1; registro <= 2; ++registro) {
+        EnRegistro enRegistro(*v);
+        for (const std::size_t i : {0, 1, 0, 2, 3, 1, 3, 0}) {
+            ASSERT_TRUE(datos.replace("LIBRO_COM", *propias[i].find("LIBRO_COM")));
+            errores.clear();
+            EXPECT_EQ(v->booValidarModeloEjercicio(datos, errores, "LIBRO_COM"), cases[i].codigos.empty())
+                << registro << " " << i;
+            EXPECT_EQ(codigos(), cases[i].codigos) << registro << " " << i;
+        }
+    }
+}
+
 // The record's data given other instances of the common part and the book
 // between two walks of every check of one record: each read gives what the
 // instances the data hold then give, and the first ones again once put back,
