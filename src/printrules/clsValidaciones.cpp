@@ -883,7 +883,10 @@ bool clsValidaciones::booValidarDatosObligatorios(const runtime::Collection& p_c
         const std::string& idioma = strIdioma();
         if (const ObligatoriasObjeto* memoria = obligatoriasConocidas(p_strObjeto)) {
             for (const objects::PropiedadObjeto& propiedad : memoria->obligatorias) {
-                if (!clsGestorObjetos->booVacio(propiedad, p_colObjeto)) continue;
+                // A text the instance holds as the read gives it is blank or
+                // not as booVacio would judge it, without its read and guard.
+                const std::string* texto = clsGestorObjetos->textoGuardado(propiedad, p_colObjeto);
+                if (texto ? !runtime::isBlank(*texto) : !clsGestorObjetos->booVacio(propiedad, p_colObjeto)) continue;
                 Hallazgo(p_colErrores, idioma, "095", "GRV", strDescripcion(p_strObjeto, propiedad.propiedad(), idioma));
                 ok = false;
             }

@@ -126,6 +126,27 @@ TEST_F(ValidacionesTest, EveryEmptyMandatoryPropertyIsReported)
     EXPECT_EQ(texto(1), "Derrigorrezko datu bat falta da: Aitortzailearen IFZ");
 }
 
+// A mandatory text counts as missing when it holds nothing but blanks, as
+// the instance holds it: only one with something else in it passes.
+TEST_F(ValidacionesTest, AMandatoryTextOfBlanksIsMissing)
+{
+    struct Case {
+        const char* texto;
+        bool falta;
+    };
+    const Case cases[] = {{"", true}, {"   ", true}, {" ", true}, {"B", false}, {"  B48123459 ", false}};
+    for (const Case& c : cases) {
+        runtime::Collection instancias = colInstancias(strLibro("2", {}), "2");
+        auto& comun = const_cast<runtime::Collection&>(*instancias.find("LIBRO_COM")->collectionPtr());
+        runtime::Variant* guardado = comun.replaceable("NIF_DECLARANTE", runtime::Collection::keyHash("NIF_DECLARANTE"));
+        ASSERT_NE(guardado, nullptr);
+        *guardado = runtime::Variant(std::string(c.texto));
+        errores.clear();
+        EXPECT_EQ(v->booValidarDatosObligatorios(comun, errores, "LIBRO_COM"), !c.falta) << "'" << c.texto << "'";
+        EXPECT_EQ(codigos(), c.falta ? Strings{"095"} : Strings{}) << "'" << c.texto << "'";
+    }
+}
+
 TEST_F(ValidacionesTest, CodeListIsReadInCastilianWhateverTheLanguage)
 {
     const prelmo::clsLstDescrip& periodos = m_Presentacion->lista(prelmo::Lista::Periodos);
