@@ -186,6 +186,9 @@ private:
         std::string clave;
         std::size_t hash = 0;
         runtime::Variant valor;
+        // The default's kind: 'S' a text, 'C' an amount, 'L' a number, 'B' a
+        // flag (0 any other), so an instance is given it without asking.
+        char tipo = 0;
     };
     struct PlantillaInstancia {
         FilasLeidas leidas;
