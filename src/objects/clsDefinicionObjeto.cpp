@@ -130,6 +130,7 @@ void clsDefinicionObjeto::LeerPlantilla()
     p.leidas.recordar(Propiedades);
     p.valores.clear();
     p.limpia = false;
+    p.nueva.reset();
     if (!Propiedades) return;
     // As booCrearObjeto and varValorDefecto read each row, without a box:
     // whatever they would have a message for leaves the template unclean.
@@ -260,6 +261,17 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
 {
     if (Propiedades) {
         const PlantillaInstancia& p = plantilla();
+        // The instances a reading makes one after the other are copies of
+        // one made item by item: the same keys, values and order, each item
+        // and its key not added and looked for again. Only a copy that
+        // cannot be had (for want of memory) takes the way below, with its boxes.
+        if (p.limpia && m_plantilla.nueva) {
+            try {
+                p_Objeto = std::move(*m_plantilla.nueva->clone());
+                return true;
+            } catch (const std::bad_alloc&) {
+            }
+        }
         if (p.limpia) {
             detail::emptyCollection(p_Objeto);
             p_Objeto.reserve(p.valores.size());
@@ -270,6 +282,13 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
                     if (!p_Objeto.add(valor.valor, valor.clave, valor.hash, &error)) platform::raiseFailure(error);
                 });
                 if (!step) ok = false;
+            }
+            if (ok && !m_plantilla.nueva) {
+                try {
+                    m_plantilla.nueva = p_Objeto.clone();
+                } catch (const std::bad_alloc&) {
+                    // The next one is made item by item too.
+                }
             }
             return ok;
         }

@@ -196,6 +196,9 @@ private:
         std::vector<ValorPlantilla> valores;
         // The list number the rows were last found current under; 0 for none.
         std::uint64_t selloVigente = 0;
+        // A new instance as the template makes it, to be copied whole:
+        // made by the first instance asked for, dropped with the template.
+        runtime::CollectionPtr nueva;
     };
     // p_lngSello as for booReponerObjeto; 0 walks the rows.
     const PlantillaInstancia& plantilla(std::uint64_t p_lngSello = 0);
