@@ -477,6 +477,19 @@ bool ClsFormato::refillMasterValues(const RecordView& p_strRegistro, Collection&
     return true;
 }
 
+namespace {
+// A field's value in a record, as slice() gives it; p_booEntero: the record
+// is plain ASCII and holds the field whole, so the value is its own bytes.
+std::string_view valorEnSuSitio(const RecordView& p_strRegistro, bool p_booEntero, std::int32_t p_lngInicio,
+                                std::int32_t p_lngLargo)
+{
+    if (p_lngInicio <= 0 || p_lngLargo <= 0) return {};
+    return p_booEntero ? std::string_view(p_strRegistro.text().data() + p_lngInicio - 1,
+                                          static_cast<std::size_t>(p_lngLargo))
+                       : p_strRegistro.slice(p_lngInicio, p_lngLargo);
+}
+}  // namespace
+
 bool ClsFormato::refillPlain(const Plan& p_Plan, const RecordView& p_strRegistro, Collection& p_Maestro,
                              std::int32_t& p_lngHechos, bool p_booClavesSabidas)
 {
@@ -487,17 +500,13 @@ bool ClsFormato::refillPlain(const Plan& p_Plan, const RecordView& p_strRegistro
     // A plain ASCII record that holds every field whole: each value is the
     // field's own bytes.
     const bool entero = p_strRegistro.isAscii() && p_strRegistro.length() >= p_Plan.finLectura;
-    const char* const bytes = p_strRegistro.text().data();
     std::int32_t& hecho = p_lngHechos;
     hecho = 0;
     for (const DirectField& campo : p_Plan.campos) {
         // A type outside the table and a field of a table show boxes: the usual path.
         if (!campo.lecturaDirecta) return false;
         if (campo.contador == 0) continue;
-        std::string_view valor;
-        if (campo.inicio > 0 && campo.largo > 0)
-            valor = entero ? std::string_view(bytes + campo.inicio - 1, static_cast<std::size_t>(campo.largo))
-                           : p_strRegistro.slice(campo.inicio, campo.largo);
+        const std::string_view valor = valorEnSuSitio(p_strRegistro, entero, campo.inicio, campo.largo);
         Variant* actual = p_booClavesSabidas ? p_Maestro.replaceableAt(hecho + 1)
                                              : p_Maestro.replaceable(hecho + 1, campo.clave, campo.hash);
         if (!actual || actual->isObject()) return false;
@@ -522,11 +531,14 @@ bool ClsFormato::addObjectValues(const RecordView& p_strRegistro, Collection& p_
     }
     previos.objetos.resize(plan->objetos.size());
     previos.claves.resize(plan->objetos.size());
+    // Every object's field is one read in place: a record that holds them
+    // all whole is read where its bytes lie.
+    const bool entero = p_strRegistro.isAscii() && p_strRegistro.length() >= plan->finLectura;
     for (std::size_t i = 0; i < plan->objetos.size(); ++i) {
         const Plan::Objeto& objeto = plan->objetos[i];
         runtime::CollectionPtr& valores = previos.objetos[i];
         if (!valores || valores.use_count() != 1 ||
-            !refillObject(objeto, p_strRegistro, *valores, previos.claves[i])) {
+            !refillObject(objeto, p_strRegistro, entero, *valores, previos.claves[i])) {
             valores = Collection::create();
             valores->reserve(objeto.propiedades.size());
             for (const Plan::Propiedad& propiedad : objeto.propiedades) {
@@ -545,8 +557,8 @@ bool ClsFormato::addObjectValues(const RecordView& p_strRegistro, Collection& p_
     return true;
 }
 
-bool ClsFormato::refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro, Collection& p_Valores,
-                              std::uint64_t p_lngClaves)
+bool ClsFormato::refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro, bool p_booEntero,
+                              Collection& p_Valores, std::uint64_t p_lngClaves)
 {
     if (p_Valores.count() != static_cast<std::int32_t>(p_Objeto.propiedades.size())) return false;
     // Keys that no item's coming or going has moved since they were seen
@@ -559,9 +571,7 @@ bool ClsFormato::refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_
                                   : p_Valores.replaceable(posicion, propiedad.clave, propiedad.hash);
         // A value whose end has effects of its own is left to the usual path.
         if (!actual || actual->isObject()) return false;
-        const std::string_view valor =
-            propiedad.inicio > 0 ? p_strRegistro.slice(propiedad.inicio, propiedad.largo) : std::string_view();
-        overwriteValue(*actual, valor);
+        overwriteValue(*actual, valorEnSuSitio(p_strRegistro, p_booEntero, propiedad.inicio, propiedad.largo));
     }
     return true;
 }

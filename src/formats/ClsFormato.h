@@ -187,8 +187,9 @@ private:
     // The values of one object of the plan into the collection the last
     // record left, when nobody else holds it and it has the plan's keys in
     // order and plain values; false otherwise (it is then only ours to drop).
-    // p_lngClaves is the keyChanges() at which its keys were last seen so.
-    static bool refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro,
+    // p_lngClaves is the keyChanges() at which its keys were last seen so;
+    // p_booEntero: the record is plain ASCII and holds every field whole.
+    static bool refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro, bool p_booEntero,
                              runtime::Collection& p_Valores, std::uint64_t p_lngClaves);
 
     std::string m_strNombre;

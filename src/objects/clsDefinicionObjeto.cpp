@@ -130,6 +130,7 @@ void clsDefinicionObjeto::LeerPlantilla()
     p.leidas.recordar(Propiedades);
     p.valores.clear();
     p.limpia = false;
+    p.nueva.reset();
     if (!Propiedades) return;
     // As booCrearObjeto and varValorDefecto read each row, without a box:
     // whatever they would have a message for leaves the template unclean.
@@ -167,6 +168,13 @@ void clsDefinicionObjeto::LeerPlantilla()
         }
         ValorPlantilla valor;
         if (!detail::toMemoryType(value, memoryType, valor.valor)) return;
+        switch (valor.valor.kind()) {
+        case runtime::VariantKind::String: valor.tipo = 'S'; break;
+        case runtime::VariantKind::Currency: valor.tipo = 'C'; break;
+        case runtime::VariantKind::Long: valor.tipo = 'L'; break;
+        case runtime::VariantKind::Boolean: valor.tipo = 'B'; break;
+        default: break;
+        }
         valor.clave = *key;
         valor.hash = runtime::Collection::keyHash(valor.clave);
         // A key met twice is refused with its box.
@@ -204,27 +212,42 @@ bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto, std::u
         // Each key was just found at its place: the values are written there.
         position = 0;
         for (const ValorPlantilla& valor : p.valores) {
-            runtime::Variant& slot = *p_Objeto.replaceableAt(++position);
+            runtime::Variant& slot = p_Objeto.replaceableAtFound(++position);
             // The template's kinds are a text, a number, an amount and a flag:
             // each is set where the slot holds one of its kind (a text copied
             // into the text there), which is what assigning the value does.
-            std::int32_t numero = 0;
-            runtime::Currency importe;
-            bool marca = false;
-            if (const std::string* texto = valor.valor.stringPtr()) {
+            switch (valor.tipo) {
+            case 'S':
                 if (std::string* held = slot.stringPtr()) {
-                    *held = *texto;
+                    // Most defaults are empty: the text there is emptied, as copying "" would.
+                    const std::string& texto = *valor.valor.stringPtr();
+                    if (texto.empty())
+                        held->clear();
+                    else
+                        *held = texto;
                     continue;
                 }
-            } else if (valor.valor.tryGetCurrency(importe)) {
+                break;
+            case 'C': {
+                runtime::Currency importe;
+                valor.valor.tryGetCurrency(importe);
                 slot.setCurrency(importe);
                 continue;
-            } else if (valor.valor.tryGetLong(numero)) {
+            }
+            case 'L': {
+                std::int32_t numero = 0;
+                valor.valor.tryGetLong(numero);
                 slot.setLong(numero);
                 continue;
-            } else if (valor.valor.tryGetBoolean(marca)) {
+            }
+            case 'B': {
+                bool marca = false;
+                valor.valor.tryGetBoolean(marca);
                 slot.setBoolean(marca);
                 continue;
+            }
+            default:
+                break;
             }
             slot = valor.valor;
         }
@@ -238,6 +261,17 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
 {
     if (Propiedades) {
         const PlantillaInstancia& p = plantilla();
+        // The instances a reading makes one after the other are copies of
+        // one made item by item: the same keys, values and order, each item
+        // and its key not added and looked for again. Only a copy that
+        // cannot be had (for want of memory) takes the way below, with its boxes.
+        if (p.limpia && m_plantilla.nueva) {
+            try {
+                p_Objeto = std::move(*m_plantilla.nueva->clone());
+                return true;
+            } catch (const std::bad_alloc&) {
+            }
+        }
         if (p.limpia) {
             detail::emptyCollection(p_Objeto);
             p_Objeto.reserve(p.valores.size());
@@ -248,6 +282,13 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
                     if (!p_Objeto.add(valor.valor, valor.clave, valor.hash, &error)) platform::raiseFailure(error);
                 });
                 if (!step) ok = false;
+            }
+            if (ok && !m_plantilla.nueva) {
+                try {
+                    m_plantilla.nueva = p_Objeto.clone();
+                } catch (const std::bad_alloc&) {
+                    // The next one is made item by item too.
+                }
             }
             return ok;
         }

@@ -186,6 +186,9 @@ private:
         std::string clave;
         std::size_t hash = 0;
         runtime::Variant valor;
+        // The default's kind: 'S' a text, 'C' an amount, 'L' a number, 'B' a
+        // flag (0 any other), so an instance is given it without asking.
+        char tipo = 0;
     };
     struct PlantillaInstancia {
         FilasLeidas leidas;
@@ -193,6 +196,9 @@ private:
         std::vector<ValorPlantilla> valores;
         // The list number the rows were last found current under; 0 for none.
         std::uint64_t selloVigente = 0;
+        // A new instance as the template makes it, to be copied whole:
+        // made by the first instance asked for, dropped with the template.
+        runtime::CollectionPtr nueva;
     };
     // p_lngSello as for booReponerObjeto; 0 walks the rows.
     const PlantillaInstancia& plantilla(std::uint64_t p_lngSello = 0);

@@ -163,7 +163,6 @@ bool clsDeclaracion::booGuardarLibro(objects::clsgestorObjetos& p_Objetos,
     platform::guarded(kTituloGuardar, [&] {
         runtime::Collection* comun = instanciaDe(*p_colValores, "LIBRO_COM");
         if (!comun) throw platform::Failure("Invalid procedure call or argument");
-        std::string claveOper, residencia, nombre, nif, libro, idFiscal;
         // Named once: every record reads them.
         static const objects::PropiedadObjeto kClaveOper("LIBRO_COM", "CLAVE_OPER");
         static const objects::PropiedadObjeto kResidencia("LIBRO_COM", "CLAVE_PAIS_RESID");
@@ -171,12 +170,22 @@ bool clsDeclaracion::booGuardarLibro(objects::clsgestorObjetos& p_Objetos,
         static const objects::PropiedadObjeto kNif("LIBRO_COM", "NIF_DECLARADO");
         static const objects::PropiedadObjeto kLibro("LIBRO_COM", "CLAVE_LIBRO");
         static const objects::PropiedadObjeto kIdFiscal("LIBRO_COM", "NUM_ID_FISCAL");
-        objetos.RecuperarValor(kClaveOper, claveOper, *comun);
-        objetos.RecuperarValor(kResidencia, residencia, *comun);
-        objetos.RecuperarValor(kNombre, nombre, *comun);
-        objetos.RecuperarValor(kNif, nif, *comun);
-        objetos.RecuperarValor(kLibro, libro, *comun);
-        objetos.RecuperarValor(kIdFiscal, idFiscal, *comun);
+        // Each text looked at where the instance holds it, copied only when
+        // the read takes another way (which then shows what it shows).
+        std::string copias[6];
+        std::int32_t siguiente = 0;
+        const auto leido = [&](const objects::PropiedadObjeto& p_Propiedad) -> const std::string& {
+            if (const std::string* guardado = objetos.textoGuardado(p_Propiedad, *comun)) return *guardado;
+            std::string& copia = copias[siguiente++];
+            objetos.RecuperarValor(p_Propiedad, copia, *comun);
+            return copia;
+        };
+        const std::string& claveOper = leido(kClaveOper);
+        const std::string& residencia = leido(kResidencia);
+        const std::string& nombre = leido(kNombre);
+        const std::string& nif = leido(kNif);
+        const std::string& libro = leido(kLibro);
+        const std::string& idFiscal = leido(kIdFiscal);
         const auto escribir = [&](const char* p_strCampo, const std::string& p_strValor) {
             if (!booAsignarValorString_CampoFichero(p_Procesador, p_strRegistro, libro, p_strCampo, p_strValor))
                 correcto = false;

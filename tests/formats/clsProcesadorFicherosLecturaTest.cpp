@@ -380,7 +380,8 @@ TEST(clsProcesadorFicherosLectura, RecordsSplitOneAfterAnotherGiveTheFieldByFiel
              pie.clear();
          }},
     };
-    const std::vector<std::string> registros = {"A12ab345", "A99", "A", "Añ2ç4567", "A  \t 1 2 3 4 5", "Azzzzzz"};
+    const std::vector<std::string> registros = {"A12ab345", "A99", "A", "Añ2ç4567", "A  \t 1 2 3 4 5", "Azzzzzz",
+                                                "Añ2ç45678901234567890"};
     for (const auto& caso : cambios) {
         for (const bool guardado : {false, true}) {
             runtime::CollectionPtr cabGuardada;

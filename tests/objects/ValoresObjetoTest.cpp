@@ -758,3 +758,36 @@ TEST(InstancesGivenTheirDefaultsAgain, UnderTheNumberOfTheListReadBefore)
         EXPECT_EQ(contentsOf(reused), (std::vector<std::string>{number3, std::string("Txt=String:") + def})) << def;
     }
 }
+
+// New instances made one after the other are each what the definition makes
+// now, whatever became of the ones made before it, and follow a default
+// changed in the dictionary at once.
+TEST(NewInstances, AreWhatTheDefinitionMakesNowWhateverBecameOfTheLast)
+{
+    clsgestorObjetos manager;
+    const std::vector<Row> rows = {{.objeto = "LIB", .orden = 1, .campo = "Num", .tipo = "LNG", .valDef = "3"},
+                                   {.objeto = "LIB", .orden = 2, .campo = "Imp", .tipo = "CUR"},
+                                   {.objeto = "LIB", .orden = 3, .campo = "Flag", .tipo = "BOO", .valDef = "S"},
+                                   {.objeto = "LIB", .orden = 4, .campo = "Txt", .tipo = "STR", .valDef = "ab"}};
+    objtest::loadQuietly(manager, rows);
+    const std::vector<std::string> made = {"Num=Long:3", "Imp=Currency:0", "Flag=Boolean:True", "Txt=String:ab"};
+    runtime::Collection& row = *manager.definicion("LIB")->Propiedades->find("Txt")->collectionPtr();
+    std::vector<std::string> expected = made;
+    std::vector<std::unique_ptr<Collection>> kept;
+    for (const char* def : {"ab", "ab", "ab", "nuevo", "nuevo", "nuevo", "ab"}) {
+        if (expected.back() != std::string("Txt=String:") + def) {
+            ASSERT_TRUE(row.replace("VAL_DEF", Variant(def)));
+            expected.back() = std::string("Txt=String:") + def;
+        }
+        auto instance = std::make_unique<Collection>();
+        ASSERT_TRUE(instance->add(Variant("old"), "Before"));
+        ASSERT_TRUE(manager.booCrearObjeto("LIB", *instance));
+        EXPECT_EQ(contentsOf(*instance), expected) << def;
+        // What became of it is its own.
+        ASSERT_TRUE(instance->replace("Txt", Variant(std::string(40, 'z'))));
+        ASSERT_TRUE(instance->replace("Num", Variant(std::int32_t(-1))));
+        ASSERT_TRUE(instance->add(Variant("x"), "Mas"));
+        kept.push_back(std::move(instance));
+    }
+    for (const auto& instance : kept) EXPECT_EQ(instance->count(), 5);
+}
