@@ -324,7 +324,12 @@ bool Database::writeCachedPages(Error& error)
     error.clear();
     if (!isOpen()) return fail(error, jet::ObjectClosed);
     const int rc = sqlite3_db_cacheflush(m_connection->db);
-    return rc == SQLITE_OK || m_connection->failFromSqlite(error, rc);
+    if (rc == SQLITE_OK) return true;
+    // The flush tells its failure only by what it returns: the connection's
+    // error code is still the one the last statement left, so a full disk
+    // is told from the code itself.
+    const std::string message = sqlite3_errstr(rc);
+    return fail(error, jetNumberForSqlite(rc, message), {}, rc, message);
 }
 
 bool Database::beginTrans(Error& error)

@@ -362,3 +362,43 @@ TEST_F(FaultInjectionTest, ARepairThatFailsLeavesTheOriginalIntact)
 }
 
 }  // namespace
+
+// The pages of a long transaction written to the file before its commit, on
+// a disk that fails under them: the write says so in the user's words and the
+// transaction undone leaves the file as it was, byte for byte.
+TEST_F(FaultInjectionTest, PagesWrittenBeforeTheCommitThatFailLeaveTheDatabaseAsItWas)
+{
+    const Fault faults[] = {
+        {FaultPoint::Write, 1, FaultKind::DiskFull, DiskFull},
+        {FaultPoint::Write, 20, FaultKind::DiskFull, DiskFull},
+        {FaultPoint::Write, 20, FaultKind::IoError, InvalidOperation},
+    };
+    const std::string before = bytesOf(path);
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(std::to_string(f.nth) + "/" + f.shown);
+        {
+            Database database;
+            Error error;
+            ASSERT_TRUE(database.open(path, {}, error)) << error.description;
+            // A cache that holds every page, so that nothing spills before the write.
+            ASSERT_TRUE(database.executeNative("PRAGMA cache_size = -65536", error)) << error.description;
+            ASSERT_TRUE(database.beginTrans(error)) << error.description;
+            ASSERT_TRUE(database.executeNative(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)"
+                " INSERT INTO DECLARANTES SELECT printf('X%08d', i), printf('%03000d', i) FROM n",
+                error))
+                << error.description;
+            ScopedFault fault(f.point, f.nth, f.kind);
+            EXPECT_FALSE(database.writeCachedPages(error));
+            EXPECT_TRUE(fault.fired());
+            EXPECT_EQ(error.description, f.shown);
+            database.rollback(error);
+        }
+        Database database;
+        Error error;
+        ASSERT_TRUE(database.open(path, {}, error)) << error.description;
+        EXPECT_EQ(rowCount(database, "DECLARANTES"), 2);
+        database.close();
+        EXPECT_TRUE(bytesOf(path) == before);
+    }
+}
