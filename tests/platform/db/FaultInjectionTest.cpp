@@ -83,6 +83,18 @@ protected:
             << error.description;
     }
 
+    // Opened again with the disk mended, the file holds the two rows it held,
+    // byte for byte. (SQLite may keep its emptied journal beside it.)
+    void expectAsItWas(const std::string& before)
+    {
+        Database database;
+        Error error;
+        ASSERT_TRUE(database.open(path, {}, error)) << error.description;
+        EXPECT_EQ(rowCount(database, "DECLARANTES"), 2);
+        database.close();
+        EXPECT_TRUE(bytesOf(path) == before);
+    }
+
     std::string path;
     fs::path folder;
 };
@@ -136,14 +148,7 @@ TEST_F(FaultInjectionTest, ABulkInsertThatFailsMidwayLeavesTheDatabaseAsItWas)
         EXPECT_EQ(ui.boxes()[0].text, f.shown);
         EXPECT_EQ(ui.boxes()[0].title, "Importar declarantes");
 
-        // Opened again with the disk mended, the file holds the two rows it
-        // held, byte for byte. (SQLite may keep its emptied journal beside it.)
-        Database database;
-        Error error;
-        ASSERT_TRUE(database.open(path, {}, error)) << error.description;
-        EXPECT_EQ(rowCount(database, "DECLARANTES"), 2);
-        database.close();
-        EXPECT_TRUE(bytesOf(path) == before);
+        expectAsItWas(before);
     }
 }
 
@@ -203,12 +208,7 @@ TEST_F(FaultInjectionTest, AWholeReplacementThatFailsLeavesTheTargetAsItWas)
             EXPECT_EQ(error.description, f.shown);
             EXPECT_TRUE(fault.fired());
         }
-        Database database;
-        Error error;
-        ASSERT_TRUE(database.open(path, {}, error)) << error.description;
-        EXPECT_EQ(rowCount(database, "DECLARANTES"), 2);
-        database.close();
-        EXPECT_TRUE(bytesOf(path) == before);
+        expectAsItWas(before);
         EXPECT_TRUE(bytesOf(larger) == sourceBytes);
     }
     Database target, source;
@@ -394,11 +394,6 @@ TEST_F(FaultInjectionTest, PagesWrittenBeforeTheCommitThatFailLeaveTheDatabaseAs
             EXPECT_EQ(error.description, f.shown);
             database.rollback(error);
         }
-        Database database;
-        Error error;
-        ASSERT_TRUE(database.open(path, {}, error)) << error.description;
-        EXPECT_EQ(rowCount(database, "DECLARANTES"), 2);
-        database.close();
-        EXPECT_TRUE(bytesOf(path) == before);
+        expectAsItWas(before);
     }
 }
