@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/Collection.h"
 #include "runtime/Currency.h"
 
 namespace printrules {
@@ -22,6 +23,12 @@ bool booExcedeTope(std::string_view p_strTexto, std::int32_t p_lngDigitos, bool&
 // The hundredths of the data file as an amount (a leading sign allowed);
 // blanks alone are zero. False for any other text.
 bool booImporteFIC(std::string_view p_strTexto, runtime::Currency& p_curImporte);
+
+// The item under p_strClave (whose keyHash() is p_lngHash) in p_colValores,
+// looked for first at p_lngLugar, where the last instance held it; when found
+// elsewhere p_lngLugar is made its place. Null when missing.
+const runtime::Variant* valorEnLugar(const runtime::Collection& p_colValores, std::string_view p_strClave,
+                                     std::size_t p_lngHash, std::int32_t& p_lngLugar);
 
 // A whole number as decimal digits: the text form of a stored date.
 std::string strTextoEntero(std::int32_t p_lngValor);

@@ -867,7 +867,9 @@ const std::vector<clsValidaciones::ImporteFormateable>* clsValidaciones::importe
         const ClaseImporte clase = claseImporte(columnas.tipoDato, propiedad.etiqueta);
         if (clase == ClaseImporte::Ninguna) continue;
         memoria->importes.emplace_back(p_strObjeto, propiedad.propiedad, clase, tieneSigno(propiedad.propiedad));
-        memoria->importes.back().moneda = definicion->booTipoMemoriaEs(propiedad.propiedad, "CUR");
+        ImporteFormateable& importe = memoria->importes.back();
+        importe.moneda = definicion->booTipoMemoriaEs(propiedad.propiedad, "CUR");
+        importe.signoTexto = importe.signo && definicion->booTipoMemoriaEs(importe.propiedadSigno.propiedad(), "STR");
     }
     memoria->usable = true;
     return &memoria->importes;
@@ -932,12 +934,7 @@ bool clsValidaciones::booTopesHolgados(TopesObjeto& p_Topes, const runtime::Coll
     std::vector<const runtime::Variant*>& valores = m_memoria->valoresTopes;
     valores.clear();
     for (TopesObjeto::Tope& tope : p_Topes.topes) {
-        const runtime::Variant* valor = p_colValores.findAt(tope.lugar, tope.propiedad, tope.hash);
-        if (!valor) {
-            valor = p_colValores.find(tope.propiedad, tope.hash);
-            if (valor) tope.lugar = p_colValores.positionOf(tope.propiedad, tope.hash);
-        }
-        valores.push_back(valor);
+        valores.push_back(valorEnLugar(p_colValores, tope.propiedad, tope.hash, tope.lugar));
     }
     for (std::size_t i = 0; i < valores.size(); ++i) {
         const std::string* texto = valores[i] ? valores[i]->stringPtr() : nullptr;
@@ -970,11 +967,7 @@ bool clsValidaciones::booValidarTopesImportes(const std::string& p_strObjeto, co
             std::string copia;
             for (TopesObjeto::Tope& tope : memoria->topes) {
                 const bool juzgada = platform::guarded("Validar Topes Importes", [&] {
-                    const runtime::Variant* valor = valores.findAt(tope.lugar, tope.propiedad, tope.hash);
-                    if (!valor) {
-                        valor = valores.find(tope.propiedad, tope.hash);
-                        if (valor) tope.lugar = valores.positionOf(tope.propiedad, tope.hash);
-                    }
+                    const runtime::Variant* valor = valorEnLugar(valores, tope.propiedad, tope.hash, tope.lugar);
                     std::string_view texto;
                     if (valor) {
                         if (const std::string* guardado = valor->stringPtr()) {

@@ -368,6 +368,10 @@ private:
         // are then read as the currency they give (see booFormatearImporte).
         bool moneda = false;
         mutable std::int32_t lugar = 0;  // where the last split held it
+        // The dictionary keeps the sign field as text: a text the instance
+        // holds there is then what its read gives (see booFormatearImporte).
+        bool signoTexto = false;
+        mutable std::int32_t lugarSigno = 0;  // where the last split held the sign
         objects::PropiedadObjeto importe;
         objects::PropiedadObjeto propiedadSigno;
         // Whether the sign's description answers from its row, in the

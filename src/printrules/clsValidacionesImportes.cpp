@@ -132,13 +132,9 @@ bool clsValidaciones::booCentesimasLeidas(const ImporteFormateable& p_Importe,
 {
     if (!p_Importe.moneda) return false;
     const objects::PropiedadObjeto& propiedad = p_Importe.importe;
-    const runtime::Variant* valor = p_colValores.findAt(p_Importe.lugar, propiedad.propiedad(), propiedad.hashPropiedad());
-    if (!valor) {
-        valor = p_colValores.find(propiedad.propiedad(), propiedad.hashPropiedad());
-        if (!valor) return false;
-        p_Importe.lugar = p_colValores.positionOf(propiedad.propiedad(), propiedad.hashPropiedad());
-    }
-    const std::string* texto = valor->stringPtr();
+    const runtime::Variant* valor =
+        valorEnLugar(p_colValores, propiedad.propiedad(), propiedad.hashPropiedad(), p_Importe.lugar);
+    const std::string* texto = valor ? valor->stringPtr() : nullptr;
     return texto && runtime::Currency::fromHundredthsDigits(*texto, p_curImporte);
 }
 
@@ -151,8 +147,27 @@ bool clsValidaciones::booFormatearImporte(const ImporteFormateable& p_Importe, s
     const auto negativo = [&](bool& p_booNegativo) {
         p_booNegativo = false;
         if (!p_Importe.signo) return true;
+        // A sign of the dictionary's text held as text is what its read
+        // gives. Blank or "N" is right as it stands once the language is read
+        // and the sign's description is known to answer from its row, which
+        // is all the check would look at.
+        const runtime::Variant* guardado =
+            p_Importe.signoTexto ? valorEnLugar(p_colValores, p_Importe.propiedadSigno.propiedad(),
+                                                p_Importe.propiedadSigno.hashPropiedad(), p_Importe.lugarSigno)
+                                 : nullptr;
+        const std::string* texto = guardado ? guardado->stringPtr() : nullptr;
+        if (texto && !p_strIdioma.empty() && p_Importe.descripcionSignoSabida &&
+            p_Importe.idiomaDescripcionSigno == p_strIdioma) {
+            const std::string_view letra = runtime::trimView(*texto);
+            if ((letra.empty() || letra == "N" || letra == "n") &&
+                booDescripcionEnFila(p_Importe.propiedadSigno, p_strIdioma, &p_Importe)) {
+                p_booNegativo = !letra.empty();
+                return true;
+            }
+        }
         std::string signo;
-        objetos.RecuperarValor(p_Importe.propiedadSigno, signo, p_colValores);
+        if (texto) signo = *texto;
+        else objetos.RecuperarValor(p_Importe.propiedadSigno, signo, p_colValores);
         const bool valido = booValidarSigno(p_Importe.propiedadSigno, p_strIdioma, signo, p_colErrores, &p_Importe);
         p_booNegativo = signo == "N";
         return valido;
@@ -174,7 +189,11 @@ bool clsValidaciones::booFormatearImporte(const ImporteFormateable& p_Importe, s
     }
     case ClaseImporte::ConSigno: {
         runtime::Currency importe;
-        if (!booCentesimasLeidas(p_Importe, p_colValores, importe)) {
+        // Read from the file's digits at their place, the amount goes back
+        // there: a currency value of the dictionary's currency property is
+        // what the write would put at that same item.
+        const bool enSuLugar = booCentesimasLeidas(p_Importe, p_colValores, importe);
+        if (!enSuLugar) {
             if (!objetos.RecuperarValor(p_Importe.importe, importe, p_colValores)) return false;
             runtime::Currency centesimas;
             runtime::Error error;
@@ -186,6 +205,11 @@ bool clsValidaciones::booFormatearImporte(const ImporteFormateable& p_Importe, s
         bool signoNegativo = false;
         if (!negativo(signoNegativo)) p_booOk = false;
         if (signoNegativo) importe = curNegado(importe);
+        if (enSuLugar)
+            if (runtime::Variant* lugar = p_colValores.replaceableAt(p_Importe.lugar)) {
+                lugar->setCurrency(importe);
+                return true;
+            }
         return objetos.AsignarValor(p_Importe.importe, runtime::Variant(importe), p_colValores);
     }
     case ClaseImporte::TextoConSigno: {

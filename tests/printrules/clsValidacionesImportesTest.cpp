@@ -161,6 +161,43 @@ TEST_F(ValidacionesTest, DeclarantTotals)
     }
 }
 
+// The sign of an amount after the record's first, judged again in record
+// after record (by then its description is known to answer from its row):
+// each spelling gives the same amount and the same finding every time.
+TEST_F(ValidacionesTest, ALaterAmountsSignIsJudgedAlikeRecordAfterRecord)
+{
+    struct Case {
+        const char* signo;
+        std::int64_t diezmilesimas;  // of the 5250 hundredths read from the file
+        const char* hallazgo;        // the sign as finding 661 shows it; null for none
+    };
+    const Case casos[] = {{"", 525000, nullptr},   {" ", 525000, nullptr}, {"N", -525000, nullptr},
+                          {"n", -525000, nullptr}, {" N ", -525000, nullptr}, {"-", 525000, "-"},
+                          {"S", 525000, "S"},      {"NN", 525000, "NN"},     {"n-", 525000, "N-"}};
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        for (const Case& c : casos) {
+            errores.clear();
+            runtime::Collection mao =
+                colMAO(strLibro("2", {{"SIGNO_BASE_IMPONIBLE", ""}, {"BASE_IMPONIBLE", "250"},
+                                      {"CUOTA_IMPUESTO", "5250"}}),
+                       "2");
+            auto& comun = const_cast<runtime::Collection&>(*mao.find("LIBRO_COM")->collectionPtr());
+            ASSERT_TRUE(comun.replace("SIGNO_CUOTA_IMPUESTO", runtime::Variant(c.signo)));
+            EXPECT_EQ(v->booFormatearImportes("LIBRO_COM", mao, "2", errores), c.hallazgo == nullptr)
+                << vuelta << " [" << c.signo << "]";
+            EXPECT_EQ(importeMAO(mao, "LIBRO_COM", "BASE_IMPONIBLE").raw(), 25000);
+            EXPECT_EQ(importeMAO(mao, "LIBRO_COM", "CUOTA_IMPUESTO").raw(), c.diezmilesimas)
+                << vuelta << " [" << c.signo << "]";
+            if (!c.hallazgo) {
+                EXPECT_TRUE(errores.isEmpty()) << vuelta << " [" << c.signo << "]";
+                continue;
+            }
+            ASSERT_EQ(codigos(), Strings{"661"}) << vuelta << " [" << c.signo << "]";
+            EXPECT_EQ(texto(1), std::string("Valor incorrecto en el campo: Cuota del impuesto: signo - ") + c.hallazgo);
+            EXPECT_EQ(numero(1), 3);
+        }
+}
+
 TEST_F(ValidacionesTest, AnAmountThatDoesNotConvertStaysAsItWas)
 {
     runtime::Collection mao = colMAO(strLibro("2", {{"BASE_IMPONIBLE", "00000000002A0"}}), "2");
