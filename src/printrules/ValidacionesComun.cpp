@@ -1,5 +1,6 @@
 #include "printrules/ValidacionesComun.h"
 
+#include <array>
 #include <cmath>
 
 #include "base/FCC.h"
@@ -16,6 +17,26 @@ bool booExcedeTope(std::string_view p_strTexto, std::int32_t p_lngDigitos, bool&
     if (p_lngDigitos <= 2) return false;
     std::string_view texto = runtime::trimView(p_strTexto);
     if (!texto.empty() && (texto.front() == '-' || texto.front() == '+')) texto.remove_prefix(1);
+    // The file's digits, as nearly every amount is, read as the currency's
+    // hundredths at once: their number passes p_lngDigitos nines when it is
+    // at least ten to that power. The currency holds fewer than fifteen
+    // digits' worth, so no longer ceiling is passed. Any other text (not
+    // digits only, or beyond the currency) is looked at digit by digit.
+    if (runtime::Currency numero; runtime::Currency::fromHundredthsDigits(texto, numero)) {
+        // The currency's raw value of ten to the power of each length.
+        static constexpr auto kTopes = [] {
+            std::array<std::int64_t, 15> topes{};
+            std::int64_t tope = runtime::Currency::Scale / 100;
+            for (std::int64_t& t : topes) {
+                t = tope;
+                tope *= 10;
+            }
+            return topes;
+        }();
+        p_booExcede = static_cast<std::size_t>(p_lngDigitos) < kTopes.size() &&
+                      numero.raw() >= kTopes[static_cast<std::size_t>(p_lngDigitos)];
+        return true;
+    }
     for (const char c : texto)
         if (!runtime::isDigit(c)) return false;
     while (!texto.empty() && texto.front() == '0') texto.remove_prefix(1);

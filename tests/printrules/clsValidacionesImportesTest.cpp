@@ -1,6 +1,7 @@
 // The declarant's totals and the signed amounts of a record being loaded.
 #include "ValidacionesFixture.h"
 
+#include "printrules/ValidacionesComun.h"
 #include "runtime/Currency.h"
 #include "support/TestEnvironment.h"
 
@@ -196,6 +197,50 @@ TEST_F(ValidacionesTest, ALaterAmountsSignIsJudgedAlikeRecordAfterRecord)
             EXPECT_EQ(texto(1), std::string("Valor incorrecto en el campo: Cuota del impuesto: signo - ") + c.hallazgo);
             EXPECT_EQ(numero(1), 3);
         }
+}
+
+// The ceiling of an amount of so many digits (two of them hundredths) is
+// that many nines: whatever the text's length, zeros and sign.
+TEST(ValidacionesComun, AnAmountPassesItsCeilingByItsDigits)
+{
+    struct Case {
+        const char* texto;
+        std::int32_t digitos;
+        bool juzgado;  // false for a text that is no number or a field too short
+        bool excede;
+    };
+    const Case casos[] = {
+        {"999", 3, true, false},
+        {"1000", 3, true, true},
+        {"00000999", 3, true, false},
+        {"00001000", 3, true, true},
+        {"0000000000000999", 3, true, false},
+        {"0000000000001000", 3, true, true},
+        {"00000000000000000999", 3, true, false},  // longer than any currency text
+        {"00000000000000001000", 3, true, true},
+        {" -1000 ", 3, true, true},
+        {"+999", 3, true, false},
+        {"", 3, true, false},
+        {"0", 3, true, false},
+        {"99999999999999", 14, true, false},
+        {"100000000000000", 14, true, true},
+        {"922337203685477", 14, true, true},
+        {"922337203685477", 15, true, false},
+        {"922337203685478", 14, true, true},  // beyond the currency
+        {"9223372036854780000", 18, true, true},
+        {"9223372036854780000", 19, true, false},
+        {"0000000000000999", 40, true, false},
+        {"12A4", 5, false, false},
+        {"0000000000001A00", 3, false, false},
+        {"1 000", 5, false, false},
+        {"--1000", 5, false, false},
+        {"1000", 2, false, false},
+    };
+    for (const Case& c : casos) {
+        bool excede = !c.excede;
+        EXPECT_EQ(printrules::booExcedeTope(c.texto, c.digitos, excede), c.juzgado) << c.texto << " " << c.digitos;
+        if (c.juzgado) EXPECT_EQ(excede, c.excede) << c.texto << " " << c.digitos;
+    }
 }
 
 TEST_F(ValidacionesTest, AnAmountThatDoesNotConvertStaysAsItWas)
