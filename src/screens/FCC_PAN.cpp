@@ -11,6 +11,10 @@
 
 #include <array>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 namespace FCC {
 
 namespace {
@@ -87,12 +91,73 @@ const AsciiTable& asciiTable(bool asterisco, bool menorMayor, bool almohadilla, 
     return tables[(asterisco ? 1u : 0u) | (menorMayor ? 2u : 0u) | (almohadilla ? 4u : 0u) | (mayusculas ? 8u : 0u)];
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// What turns 32 ASCII bytes at once for one setting of the four flags: a
+// flag not set compares with a byte no ASCII text holds.
+struct WideFlags {
+    __m256i star, hash, less, greater, toCapital;
+};
+
+__attribute__((target("avx2"))) inline __m256i sameBytes(__m256i v, char c)
+{
+    return _mm256_cmpeq_epi8(v, _mm256_set1_epi8(c));
+}
+
+// The 32 bytes at `at`, each as its table gives it: the blanked signs and
+// controls, the flags' "*", "#", "<" ">" and small letters, all found by
+// comparing the bytes at once. Bytes are below 0x80, so the signed
+// comparisons order them as their codes.
+__attribute__((target("avx2"))) inline void convertWideStretch(char* at, const WideFlags& flags)
+{
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+    __m256i blank =
+        _mm256_or_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(' '), v), _mm256_cmpgt_epi8(v, _mm256_set1_epi8('z')));
+    blank = _mm256_or_si256(blank, _mm256_or_si256(sameBytes(v, '"'), sameBytes(v, '\'')));
+    blank = _mm256_or_si256(blank, _mm256_or_si256(sameBytes(v, '['), sameBytes(v, ']')));
+    blank = _mm256_or_si256(blank, _mm256_or_si256(sameBytes(v, '^'), sameBytes(v, '`')));
+    blank = _mm256_or_si256(blank, _mm256_or_si256(_mm256_cmpeq_epi8(v, flags.star), _mm256_cmpeq_epi8(v, flags.hash)));
+    // "<" to "(" and ">" to ")", small letters to capitals.
+    const __m256i small =
+        _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_set1_epi8('a' - 1)), _mm256_cmpgt_epi8(_mm256_set1_epi8('z' + 1), v));
+    __m256i step = _mm256_or_si256(_mm256_and_si256(_mm256_cmpeq_epi8(v, flags.less), _mm256_set1_epi8('<' - '(')),
+                                   _mm256_and_si256(_mm256_cmpeq_epi8(v, flags.greater), _mm256_set1_epi8('>' - ')')));
+    step = _mm256_or_si256(step, _mm256_and_si256(small, flags.toCapital));
+    const __m256i turned = _mm256_sub_epi8(v, step);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_blendv_epi8(turned, _mm256_set1_epi8(' '), blank));
+}
+
+// An ASCII text of 32 bytes or more, 32 bytes a turn: about one instruction
+// a byte, where the table takes three and a half. Turning a byte already
+// turned changes it no more, so the last stretch may go back over bytes
+// the one before it turned.
+__attribute__((target("avx2"))) void convertAsciiStretches(char* bytes, std::size_t n, bool asterisco,
+                                                           bool menorMayor, bool almohadilla, bool mayusculas)
+{
+    constexpr char none = static_cast<char>(0x80);
+    const WideFlags flags{_mm256_set1_epi8(asterisco ? '*' : none), _mm256_set1_epi8(almohadilla ? '#' : none),
+                          _mm256_set1_epi8(menorMayor ? '<' : none), _mm256_set1_epi8(menorMayor ? '>' : none),
+                          _mm256_set1_epi8(mayusculas ? 0x20 : 0)};
+    std::size_t i = 0;
+    for (; i + 32 <= n; i += 32) convertWideStretch(bytes + i, flags);
+    if (i < n) convertWideStretch(bytes + n - 32, flags);
+}
+#endif
+
 }  // namespace
 
 bool booConvertir_Cadena_HOST(std::string& p_strCadena, bool p_booAsterisco, bool p_booMenorMayor,
                               bool p_booAlmohadilla, bool p_booMayusculas)
 {
     if (runtime::isAscii(p_strCadena)) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        // A processor without AVX2 keeps to the table.
+        static const bool wide = __builtin_cpu_supports("avx2");
+        if (wide && p_strCadena.size() >= 32) {
+            convertAsciiStretches(p_strCadena.data(), p_strCadena.size(), p_booAsterisco, p_booMenorMayor,
+                                  p_booAlmohadilla, p_booMayusculas);
+            return true;
+        }
+#endif
         const AsciiTable& table = asciiTable(p_booAsterisco, p_booMenorMayor, p_booAlmohadilla, p_booMayusculas);
         // Eight bytes a turn: a record is hundreds of them, and the loop's
         // own count and test would otherwise cost as much as the lookups.
