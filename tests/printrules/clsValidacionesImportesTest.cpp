@@ -210,31 +210,20 @@ TEST(ValidacionesComun, AnAmountPassesItsCeilingByItsDigits)
         bool excede;
     };
     const Case casos[] = {
-        {"999", 3, true, false},
-        {"1000", 3, true, true},
-        {"00000999", 3, true, false},
-        {"00001000", 3, true, true},
-        {"0000000000000999", 3, true, false},
-        {"0000000000001000", 3, true, true},
-        {"00000000000000000999", 3, true, false},  // longer than any currency text
-        {"00000000000000001000", 3, true, true},
-        {" -1000 ", 3, true, true},
-        {"+999", 3, true, false},
-        {"", 3, true, false},
-        {"0", 3, true, false},
-        {"99999999999999", 14, true, false},
-        {"100000000000000", 14, true, true},
-        {"922337203685477", 14, true, true},
-        {"922337203685477", 15, true, false},
-        {"922337203685478", 14, true, true},  // beyond the currency
-        {"9223372036854780000", 18, true, true},
-        {"9223372036854780000", 19, true, false},
+        // Texts the currency reads, from eight to sixteen digits and shorter.
+        {"999", 3, true, false}, {"1000", 3, true, true}, {"00000999", 3, true, false}, {"00001000", 3, true, true},
+        {"0000000000000999", 3, true, false}, {"0000000000001000", 3, true, true}, {"", 3, true, false},
+        {" -1000 ", 3, true, true}, {"+999", 3, true, false}, {"0", 3, true, false},
+        {"99999999999999", 14, true, false}, {"100000000000000", 14, true, true},
+        {"922337203685477", 14, true, true}, {"922337203685477", 15, true, false},
         {"0000000000000999", 40, true, false},
-        {"12A4", 5, false, false},
-        {"0000000000001A00", 3, false, false},
-        {"1 000", 5, false, false},
-        {"--1000", 5, false, false},
-        {"1000", 2, false, false},
+        // Longer than any currency text, or beyond the currency.
+        {"00000000000000000999", 3, true, false}, {"00000000000000001000", 3, true, true},
+        {"922337203685478", 14, true, true}, {"9223372036854780000", 18, true, true},
+        {"9223372036854780000", 19, true, false},
+        // No number, or a field too short for a ceiling.
+        {"12A4", 5, false, false}, {"0000000000001A00", 3, false, false}, {"1 000", 5, false, false},
+        {"--1000", 5, false, false}, {"1000", 2, false, false},
     };
     for (const Case& c : casos) {
         bool excede = !c.excede;
