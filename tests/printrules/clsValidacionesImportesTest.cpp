@@ -228,7 +228,9 @@ TEST(ValidacionesComun, AnAmountPassesItsCeilingByItsDigits)
     for (const Case& c : casos) {
         bool excede = !c.excede;
         EXPECT_EQ(printrules::booExcedeTope(c.texto, c.digitos, excede), c.juzgado) << c.texto << " " << c.digitos;
-        if (c.juzgado) EXPECT_EQ(excede, c.excede) << c.texto << " " << c.digitos;
+        if (c.juzgado) {
+            EXPECT_EQ(excede, c.excede) << c.texto << " " << c.digitos;
+        }
     }
 }
 
