@@ -4,6 +4,7 @@
 // neutral value.
 #include "objects/clsDefinicionObjeto.h"
 
+#include <atomic>
 #include <cmath>
 #include <new>
 
@@ -26,9 +27,25 @@ namespace {
 
 const std::string kTituloCrearObjeto = "Crear Objeto";
 
-// Slots of the instances a template remembers having checked: more than a
+// Slots of the instances a thread remembers having checked: more than a
 // reading keeps in flight between its workers and the loop.
 constexpr std::size_t kInstanciasVistas = 8192;
+
+// An instance whose keys were found to be those of a template's reading
+// (lectura), byte for byte, by its identity() and keyChanges() then: while
+// all stand, no key came, went or moved. Kept by each thread, as the
+// instances it gives their defaults are its own while it does.
+struct ClavesVistas {
+    std::uint64_t lectura = 0;
+    std::uint64_t identidad = 0;
+    std::uint64_t cambios = 0;
+};
+
+std::uint64_t nuevaLectura()
+{
+    static std::atomic<std::uint64_t> ultima{0};
+    return ++ultima;
+}
 
 // The value of a 32-bit column of a row (blanks around are allowed, and
 // capitals change no digit or sign).
@@ -135,7 +152,7 @@ void clsDefinicionObjeto::LeerPlantilla()
     p.valores.clear();
     p.limpia = false;
     p.nueva.reset();
-    p.vistas.clear();
+    p.lectura = nuevaLectura();
     if (!Propiedades) return;
     // As booCrearObjeto and varValorDefecto read each row, without a box:
     // whatever they would have a message for leaves the template unclean.
@@ -210,21 +227,22 @@ bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto, std::u
     const PlantillaInstancia& p = plantilla(p_lngSello);
     if (!p.limpia || static_cast<std::size_t>(p_Objeto.count()) != p.valores.size()) return false;
     // Every key where the template has it, byte for byte, before any value
-    // is touched; an instance given its defaults before and whose keys
-    // stand as they were then is not compared again (the pool hands the
-    // same few back record after record).
-    PlantillaInstancia::ClavesVistas* vista = nullptr;
+    // is touched; an instance given this reading's defaults before and
+    // whose keys stand as they were then is not compared again (the pool
+    // hands the same few back record after record).
+    ClavesVistas* vista = nullptr;
     try {
-        std::vector<PlantillaInstancia::ClavesVistas>& vistas = m_plantilla.vistas;
+        thread_local std::vector<ClavesVistas> vistas;
         if (vistas.empty()) vistas.resize(kInstanciasVistas);
         vista = &vistas[p_Objeto.identity() % kInstanciasVistas];
     } catch (const std::bad_alloc&) {
     }
-    if (!vista || vista->identidad != p_Objeto.identity() || vista->cambios != p_Objeto.keyChanges()) {
+    if (!vista || vista->lectura != p.lectura || vista->identidad != p_Objeto.identity() ||
+        vista->cambios != p_Objeto.keyChanges()) {
         std::int32_t position = 0;
         for (const ValorPlantilla& valor : p.valores)
             if (!p_Objeto.findAt(++position, valor.clave, valor.hash)) return false;
-        if (vista) *vista = {p_Objeto.identity(), p_Objeto.keyChanges()};
+        if (vista) *vista = {p.lectura, p_Objeto.identity(), p_Objeto.keyChanges()};
     }
     try {
         // Each key was found at its place: the values are written there, the
