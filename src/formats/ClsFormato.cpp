@@ -557,6 +557,29 @@ bool ClsFormato::addObjectValues(const RecordView& p_strRegistro, Collection& p_
     return true;
 }
 
+bool ClsFormato::refillObjectValues(const RecordView& p_strRegistro, Collection& p_Maestro) const
+{
+    const std::shared_ptr<const Plan> plan = currentPlan();
+    ObjetosPrevios& previos = m_objetosPrevios;
+    if (!plan->objetosDirectos || previos.plan != plan || previos.objetos.size() != plan->objetos.size() ||
+        p_Maestro.count() != static_cast<std::int32_t>(plan->objetos.size()))
+        return false;
+    for (std::size_t i = 0; i < plan->objetos.size(); ++i) {
+        const Plan::Objeto& objeto = plan->objetos[i];
+        const runtime::Variant* item = p_Maestro.findAt(static_cast<std::int32_t>(i) + 1, objeto.nombre, objeto.hash);
+        // Held by the last split and by the plan's list only.
+        const runtime::CollectionPtr& valores = previos.objetos[i];
+        if (!item || !valores || item->collectionPtr() != valores.get() || valores.use_count() != 2) return false;
+    }
+    const bool entero = p_strRegistro.isAscii() && p_strRegistro.length() >= plan->finLectura;
+    for (std::size_t i = 0; i < plan->objetos.size(); ++i) {
+        runtime::Collection& valores = *previos.objetos[i];
+        if (!refillObject(plan->objetos[i], p_strRegistro, entero, valores, previos.claves[i])) return false;
+        previos.claves[i] = valores.keyChanges();
+    }
+    return true;
+}
+
 bool ClsFormato::refillObject(const Plan::Objeto& p_Objeto, const RecordView& p_strRegistro, bool p_booEntero,
                               Collection& p_Valores, std::uint64_t p_lngClaves)
 {

@@ -62,6 +62,13 @@ public:
     // show a box (fields alone, each of a known type, no property twice in
     // an object). False, with the collection untouched, in any other case.
     bool addObjectValues(const RecordView& p_strRegistro, runtime::Collection& p_Maestro) const;
+    // addObjectValues into a collection that still holds what it made for
+    // the last record, and nothing else: the same objects, under the same
+    // keys, in the same order, held by nobody else. They take this record's
+    // values in place. False otherwise, or when one of them cannot be
+    // refilled: then the collection, perhaps partly refilled, is to be
+    // emptied and split as usual.
+    bool refillObjectValues(const RecordView& p_strRegistro, runtime::Collection& p_Maestro) const;
     // Where the fields of a record built from a MAC collection lie (see
     // RecordLayout); null when the builder does not lay every field in
     // place with the same text every time (a table, a type outside the

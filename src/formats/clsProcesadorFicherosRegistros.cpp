@@ -181,10 +181,34 @@ bool clsProcesadorFicheros::booFTO_MAO(const std::string& p_strRegistro, Collect
 {
     bool ok = false;
     platform::guarded("FTO_MAO", [&] {
-        removeAll(p_Datos);
+        // A collection the print module splits record after record into
+        // still holds the last split's objects: they take this record's
+        // values in place. In every other case it is emptied first and
+        // filled as usual, with the same result.
         const RecordView vista(p_strRegistro);
         const bool conNombre = !runtime::trimView(p_strFormato).empty();
-        ClsFormato* formato = chooseFormat(vista, p_strFormato, conNombre, "FTO_MAO");
+        const bool lleno = p_Datos.count() > 0;
+        ClsFormato* formato = nullptr;
+        try {
+            if (lleno) formato = chooseFormat(vista, p_strFormato, conNombre, "FTO_MAO");
+        } catch (...) {
+            removeAll(p_Datos);
+            throw;
+        }
+        if (formato) {
+            if (!conNombre) p_strFormato = formato->strNombre();
+            bool rellenado = false;
+            try {
+                rellenado = formato->refillObjectValues(vista, p_Datos);
+            } catch (...) {
+            }
+            if (rellenado) {
+                ok = true;
+                return;
+            }
+        }
+        removeAll(p_Datos);
+        if (!lleno) formato = chooseFormat(vista, p_strFormato, conNombre, "FTO_MAO");
         if (!formato) {
             // The load that follows cannot run without its format.
             if (conNombre) showInformation(runtime::standardDescription(runtime::err::ObjectNotSet), "FTO_MAO");

@@ -4,6 +4,7 @@
 // neutral value.
 #include "objects/clsDefinicionObjeto.h"
 
+#include <atomic>
 #include <cmath>
 #include <new>
 
@@ -25,6 +26,26 @@ using runtime::trimUpper;
 namespace {
 
 const std::string kTituloCrearObjeto = "Crear Objeto";
+
+// Slots of the instances a thread remembers having checked: more than a
+// reading keeps in flight between its workers and the loop.
+constexpr std::size_t kInstanciasVistas = 8192;
+
+// An instance whose keys were found to be those of a template's reading
+// (lectura), byte for byte, by its identity() and keyChanges() then: while
+// all stand, no key came, went or moved. Kept by each thread, as the
+// instances it gives their defaults are its own while it does.
+struct ClavesVistas {
+    std::uint64_t lectura = 0;
+    std::uint64_t identidad = 0;
+    std::uint64_t cambios = 0;
+};
+
+std::uint64_t nuevaLectura()
+{
+    static std::atomic<std::uint64_t> ultima{0};
+    return ++ultima;
+}
 
 // The value of a 32-bit column of a row (blanks around are allowed, and
 // capitals change no digit or sign).
@@ -131,6 +152,7 @@ void clsDefinicionObjeto::LeerPlantilla()
     p.valores.clear();
     p.limpia = false;
     p.nueva.reset();
+    p.lectura = nuevaLectura();
     if (!Propiedades) return;
     // As booCrearObjeto and varValorDefecto read each row, without a box:
     // whatever they would have a message for leaves the template unclean.
@@ -204,15 +226,29 @@ bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto, std::u
     if (!Propiedades) return false;
     const PlantillaInstancia& p = plantilla(p_lngSello);
     if (!p.limpia || static_cast<std::size_t>(p_Objeto.count()) != p.valores.size()) return false;
-    // Every key where the template has it, byte for byte, before any value is touched.
-    std::int32_t position = 0;
-    for (const ValorPlantilla& valor : p.valores)
-        if (!p_Objeto.findAt(++position, valor.clave, valor.hash)) return false;
+    // Every key where the template has it, byte for byte, before any value
+    // is touched; an instance given this reading's defaults before and
+    // whose keys stand as they were then is not compared again (the pool
+    // hands the same few back record after record).
+    ClavesVistas* vista = nullptr;
     try {
-        // Each key was just found at its place: the values are written there.
-        position = 0;
-        for (const ValorPlantilla& valor : p.valores) {
-            runtime::Variant& slot = p_Objeto.replaceableAtFound(++position);
+        thread_local std::vector<ClavesVistas> vistas;
+        if (vistas.empty()) vistas.resize(kInstanciasVistas);
+        vista = &vistas[p_Objeto.identity() % kInstanciasVistas];
+    } catch (const std::bad_alloc&) {
+    }
+    if (!vista || vista->lectura != p.lectura || vista->identidad != p_Objeto.identity() ||
+        vista->cambios != p_Objeto.keyChanges()) {
+        std::int32_t position = 0;
+        for (const ValorPlantilla& valor : p.valores)
+            if (!p_Objeto.findAt(++position, valor.clave, valor.hash)) return false;
+        if (vista) *vista = {p.lectura, p_Objeto.identity(), p_Objeto.keyChanges()};
+    }
+    try {
+        // Each key was found at its place: the values are written there, the
+        // items taken in order as the template's values are.
+        p_Objeto.refillInPlace([&](std::int32_t p_Indice, runtime::Variant& slot) {
+            const ValorPlantilla& valor = p.valores[static_cast<std::size_t>(p_Indice)];
             // The template's kinds are a text, a number, an amount and a flag:
             // each is set where the slot holds one of its kind (a text copied
             // into the text there), which is what assigning the value does.
@@ -225,32 +261,33 @@ bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto, std::u
                         held->clear();
                     else
                         *held = texto;
-                    continue;
+                    return true;
                 }
                 break;
             case 'C': {
                 runtime::Currency importe;
                 valor.valor.tryGetCurrency(importe);
                 slot.setCurrency(importe);
-                continue;
+                return true;
             }
             case 'L': {
                 std::int32_t numero = 0;
                 valor.valor.tryGetLong(numero);
                 slot.setLong(numero);
-                continue;
+                return true;
             }
             case 'B': {
                 bool marca = false;
                 valor.valor.tryGetBoolean(marca);
                 slot.setBoolean(marca);
-                continue;
+                return true;
             }
             default:
                 break;
             }
             slot = valor.valor;
-        }
+            return true;
+        });
     } catch (const std::bad_alloc&) {
         return false;
     }

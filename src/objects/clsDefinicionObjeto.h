@@ -199,6 +199,10 @@ private:
         // A new instance as the template makes it, to be copied whole:
         // made by the first instance asked for, dropped with the template.
         runtime::CollectionPtr nueva;
+        // A number no other reading of a template has had, given anew
+        // whenever the rows are read: the instances found to hold this
+        // reading's keys are remembered under it (see booReponerObjeto).
+        std::uint64_t lectura = 0;
     };
     // p_lngSello as for booReponerObjeto; 0 walks the rows.
     const PlantillaInstancia& plantilla(std::uint64_t p_lngSello = 0);

@@ -328,25 +328,35 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
             escritura->start(p_Objetos, p_colObjetos);
             if (escritura->instance(0) != destino) escritura = nullptr;
         }
-        for (std::size_t campo = 0; campo < plan->pasos.size(); ++campo) {
-            const PasoMAO& paso = plan->pasos[campo];
-            const runtime::Variant* valor = nullptr;
-            if (sabidos) {
-                valor = paso.lugar > 0 ? valores->valueAt(paso.lugar) : nullptr;
-                if (!valor) continue;
-            } else {
-                valor = valores->findAt(paso.lugar, paso.propiedad, paso.hash);
-                if (!valor) {
-                    valor = valores->find(paso.propiedad, paso.hash);
-                    paso.lugar = valor ? valores->positionOf(paso.propiedad, paso.hash) : 0;
+        // One guard for the steps from where the last one stopped: a value
+        // that fails shows its box and marks the entity, and the steps go on
+        // after it, as with a guard for each value.
+        std::size_t campo = 0;
+        const auto copiarDesde = [&] {
+            for (; campo < plan->pasos.size(); ++campo) {
+                const PasoMAO& paso = plan->pasos[campo];
+                const runtime::Variant* valor = nullptr;
+                if (sabidos) {
+                    valor = paso.lugar > 0 ? valores->valueAt(paso.lugar) : nullptr;
                     if (!valor) continue;
+                } else {
+                    valor = valores->findAt(paso.lugar, paso.propiedad, paso.hash);
+                    if (!valor) {
+                        valor = valores->find(paso.propiedad, paso.hash);
+                        paso.lugar = valor ? valores->positionOf(paso.propiedad, paso.hash) : 0;
+                        if (!valor) continue;
+                    }
                 }
+                if (!booCopiarValor(p_Objetos, paso, campo, escritura, *valor, coma, copia, *destino))
+                    correcto = false;
             }
-            if (!platform::guarded("MAO->MEM", [&] {
-                    return booCopiarValor(p_Objetos, paso, campo, escritura, *valor, coma, copia, *destino);
-                }))
+            return true;
+        };
+        while (campo < plan->pasos.size())
+            if (!platform::guarded("MAO->MEM", copiarDesde)) {
                 correcto = false;
-        }
+                ++campo;
+            }
         if (!sabidos && valores->keyChanges() == claves) {
             // Every step's place found anew in these values: kept for the next record's.
             runtime::CollectionPtr vivo;

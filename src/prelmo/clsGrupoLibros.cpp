@@ -113,7 +113,12 @@ RegistroCalculado clsGrupoLibros::calcularRegistro(MediosLibro& p_Medios, runtim
     };
     runtime::CollectionPtr& valores = registro.colValores;
     valores = std::move(p_colValores);
-    runtime::Collection mao;
+    // The split, kept by the thread from record to record: the next record
+    // of the format is split into the objects it holds, in place (the
+    // split empties it first in any other case). Nothing reads it before
+    // the record's split.
+    thread_local runtime::Collection partido;
+    runtime::Collection& mao = partido;
     paso([&] {
         if (!booReponerInstancias(objetos, validador, valores, libro)) {
             valores = runtime::Collection::create();

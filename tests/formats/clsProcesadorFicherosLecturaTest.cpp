@@ -380,30 +380,60 @@ TEST(clsProcesadorFicherosLectura, RecordsSplitOneAfterAnotherGiveTheFieldByFiel
              pie.clear();
          }},
     };
+    // The split made into a new collection each record, or into the one
+    // that holds the last record's split (as the print module does), which
+    // may itself have been changed.
+    using CambioPartido = std::function<void(Collection& mao)>;
+    const struct {
+        const char* nombre;
+        CambioPartido cambio;
+    } partidos[] = {
+        {"a new split each record", nullptr},
+        {"the same split again", [](Collection&) {}},
+        {"an object replaced", [](Collection& mao) { ASSERT_TRUE(mao.replace("PIE", Variant(Collection::create()))); }},
+        {"an item put in", [](Collection& mao) { ASSERT_TRUE(mao.add(Variant("x"), "OTRO")); }},
+        {"the objects in another order", [](Collection& mao) {
+             const Variant cab = *mao.find("CAB");
+             ASSERT_TRUE(mao.remove("CAB"));
+             ASSERT_TRUE(mao.add(cab, "CAB"));
+         }},
+        {"an object's key spelt otherwise", [](Collection& mao) {
+             const Variant pie = *mao.find("PIE");
+             ASSERT_TRUE(mao.remove("PIE"));
+             ASSERT_TRUE(mao.add(pie, "pie"));
+         }},
+    };
     const std::vector<std::string> registros = {"A12ab345", "A99", "A", "Añ2ç4567", "A  \t 1 2 3 4 5", "Azzzzzz",
                                                 "Añ2ç45678901234567890"};
-    for (const auto& caso : cambios) {
-        for (const bool guardado : {false, true}) {
-            runtime::CollectionPtr cabGuardada;
-            std::string cabAntes;
-            for (const std::string& registro : registros) {
-                Collection esperado;
-                ASSERT_TRUE(fto->booCargar_Maestro(formats::RecordView(registro), esperado, "MAO"));
-                Collection mao;
-                std::string nombre = "A";
-                ASSERT_TRUE(p.booFTO_MAO(registro, mao, nombre));
-                EXPECT_EQ(foto(mao), foto(esperado)) << caso.nombre << " " << guardado << " " << registro;
-                // What somebody kept from the record before stays as it was.
-                if (cabGuardada) {
-                    EXPECT_EQ(foto(*cabGuardada), cabAntes) << caso.nombre << " " << registro;
-                }
-                runtime::CollectionPtr cab = sub(mao, "CAB");
-                runtime::CollectionPtr pie = sub(mao, "PIE");
-                ASSERT_TRUE(cab && pie);
-                caso.cambio(*cab, *pie);
-                if (guardado) {
-                    cabGuardada = cab;
-                    cabAntes = foto(*cab);
+    for (const auto& partido : partidos) {
+        for (const auto& caso : cambios) {
+            for (const bool guardado : {false, true}) {
+                runtime::CollectionPtr cabGuardada;
+                std::string cabAntes;
+                Collection mismo;
+                for (const std::string& registro : registros) {
+                    const std::string donde =
+                        std::string(partido.nombre) + " " + caso.nombre + " " + (guardado ? "kept " : "") + registro;
+                    Collection esperado;
+                    ASSERT_TRUE(fto->booCargar_Maestro(formats::RecordView(registro), esperado, "MAO"));
+                    Collection nuevo;
+                    Collection& mao = partido.cambio ? mismo : nuevo;
+                    std::string nombre = "A";
+                    ASSERT_TRUE(p.booFTO_MAO(registro, mao, nombre)) << donde;
+                    EXPECT_EQ(foto(mao), foto(esperado)) << donde;
+                    // What somebody kept from the record before stays as it was.
+                    if (cabGuardada) {
+                        EXPECT_EQ(foto(*cabGuardada), cabAntes) << donde;
+                    }
+                    runtime::CollectionPtr cab = sub(mao, "CAB");
+                    runtime::CollectionPtr pie = sub(mao, "PIE");
+                    ASSERT_TRUE(cab && pie);
+                    caso.cambio(*cab, *pie);
+                    if (guardado) {
+                        cabGuardada = cab;
+                        cabAntes = foto(*cab);
+                    }
+                    if (partido.cambio) partido.cambio(mao);
                 }
             }
         }

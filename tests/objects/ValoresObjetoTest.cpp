@@ -725,6 +725,63 @@ TEST(InstancesGivenTheirDefaultsAgain, AreNewInstances)
     EXPECT_EQ(contentsOf(reused), contentsOf(renewed));
 }
 
+// An instance given its defaults before is checked again once its keys
+// changed, even when it keeps as many as the definition makes: one key
+// swapped for another, the same keys in another order, one spelled
+// otherwise, or other items moved into it. It is then left as it is,
+// without a box.
+TEST(InstancesGivenTheirDefaultsAgain, AreCheckedAgainOnceTheirKeysChanged)
+{
+    clsgestorObjetos manager;
+    const std::vector<Row> rows = {{.objeto = "LIB", .orden = 1, .campo = "Num", .tipo = "LNG", .valDef = "3"},
+                                   {.objeto = "LIB", .orden = 2, .campo = "Txt", .tipo = "STR", .valDef = "ab"},
+                                   {.objeto = "LIB", .orden = 3, .campo = "Vacio", .tipo = "STR"}};
+    objtest::loadQuietly(manager, rows);
+    struct Case {
+        const char* what;
+        std::function<void(Collection&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"one key swapped for another",
+         [](Collection& c) {
+             ASSERT_TRUE(c.remove("Vacio"));
+             ASSERT_TRUE(c.add(Variant("x"), "Otro"));
+         }},
+        {"the same keys in another order",
+         [](Collection& c) {
+             ASSERT_TRUE(c.remove("Num"));
+             ASSERT_TRUE(c.add(Variant(std::int32_t(8)), "Num"));
+         }},
+        {"a key spelled otherwise",
+         [](Collection& c) {
+             ASSERT_TRUE(c.remove("Txt"));
+             ASSERT_TRUE(c.remove("Vacio"));
+             ASSERT_TRUE(c.add(Variant("x"), "txt"));
+             ASSERT_TRUE(c.add(Variant(""), "Vacio"));
+         }},
+        {"other items moved in",
+         [](Collection& c) {
+             Collection other;
+             for (const char* key : {"Txt", "Num", "Vacio"}) ASSERT_TRUE(other.add(Variant("v"), key));
+             c = std::move(other);
+         }},
+    };
+    for (const Case& c : cases) {
+        Collection instance;
+        ASSERT_TRUE(manager.booCrearObjeto("LIB", instance));
+        ASSERT_TRUE(instance.replace("Txt", Variant("otro")));
+        ASSERT_TRUE(manager.booReponerObjeto("LIB", instance)) << c.what;
+        ASSERT_EQ(contentsOf(instance), (std::vector<std::string>{"Num=Long:3", "Txt=String:ab", "Vacio=String:"}));
+        c.change(instance);
+        ASSERT_EQ(instance.count(), 3) << c.what;
+        const std::vector<std::string> before = contentsOf(instance);
+        const std::vector<std::string> boxes =
+            boxesOf(0, [&] { EXPECT_FALSE(manager.booReponerObjeto("LIB", instance)) << c.what; });
+        EXPECT_TRUE(boxes.empty()) << c.what;
+        EXPECT_EQ(contentsOf(instance), before) << c.what;
+    }
+}
+
 // Given the number of the entity's list of properties as read just before,
 // an instance is given its defaults as without it; a default changed since
 // comes with a list read anew under another number, and counts at once.
