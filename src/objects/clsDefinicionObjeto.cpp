@@ -208,6 +208,7 @@ void clsDefinicionObjeto::LeerPlantilla()
 
 const clsDefinicionObjeto::PlantillaInstancia& clsDefinicionObjeto::plantilla(std::uint64_t p_lngSello)
 {
+    const std::lock_guard<std::mutex> guarda(m_guardaLecturas);
     PlantillaInstancia& p = m_plantilla;
     static constexpr bool kVigente = true;
     if (p_lngSello != 0 && p.selloVigente == p_lngSello &&
@@ -294,6 +295,25 @@ bool clsDefinicionObjeto::booReponerObjeto(runtime::Collection& p_Objeto, std::u
     return true;
 }
 
+runtime::CollectionPtr clsDefinicionObjeto::nuevaGuardada()
+{
+    const std::lock_guard<std::mutex> guarda(m_guardaLecturas);
+    return m_plantilla.nueva;
+}
+
+void clsDefinicionObjeto::GuardarNueva(const runtime::Collection& p_Objeto)
+{
+    try {
+        // Copied before the lock is taken: the first worker's copy is kept,
+        // and one that came at the same time is dropped.
+        runtime::CollectionPtr copia = p_Objeto.clone();
+        const std::lock_guard<std::mutex> guarda(m_guardaLecturas);
+        if (!m_plantilla.nueva) m_plantilla.nueva = std::move(copia);
+    } catch (const std::bad_alloc&) {
+        // The next one is made item by item too.
+    }
+}
+
 bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
 {
     if (Propiedades) {
@@ -302,9 +322,10 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
         // one made item by item: the same keys, values and order, each item
         // and its key not added and looked for again. Only a copy that
         // cannot be had (for want of memory) takes the way below, with its boxes.
-        if (p.limpia && m_plantilla.nueva) {
+        const runtime::CollectionPtr nueva = p.limpia ? nuevaGuardada() : nullptr;
+        if (nueva) {
             try {
-                p_Objeto = std::move(*m_plantilla.nueva->clone());
+                p_Objeto = std::move(*nueva->clone());
                 return true;
             } catch (const std::bad_alloc&) {
             }
@@ -320,13 +341,7 @@ bool clsDefinicionObjeto::booCrearObjeto(runtime::Collection& p_Objeto)
                 });
                 if (!step) ok = false;
             }
-            if (ok && !m_plantilla.nueva) {
-                try {
-                    m_plantilla.nueva = p_Objeto.clone();
-                } catch (const std::bad_alloc&) {
-                    // The next one is made item by item too.
-                }
-            }
+            if (ok && !nueva) GuardarNueva(p_Objeto);
             return ok;
         }
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -207,7 +208,17 @@ private:
     // p_lngSello as for booReponerObjeto; 0 walks the rows.
     const PlantillaInstancia& plantilla(std::uint64_t p_lngSello = 0);
     void LeerPlantilla();
+    // The kept new instance, and keeping one: both under the lock below.
+    runtime::CollectionPtr nuevaGuardada();
+    void GuardarNueva(const runtime::Collection& p_Objeto);
     PlantillaInstancia m_plantilla;
+
+    // The print module's record workers share the run's definitions (see
+    // dictionaryForWorker) and ask them at once: what the walk and the
+    // template remember of the rows is read again, stamped with a list
+    // number or given a kept new instance under this lock. What it then
+    // hands out is only read, since the rows change only while no worker runs.
+    std::mutex m_guardaLecturas;
 };
 
 }  // namespace objects

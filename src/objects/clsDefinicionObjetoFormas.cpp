@@ -195,6 +195,7 @@ void clsDefinicionObjeto::LeerPlanMAC()
 
 const clsDefinicionObjeto::PlanMAC& clsDefinicionObjeto::planMAC()
 {
+    const std::lock_guard<std::mutex> guarda(m_guardaLecturas);
     if (!m_planMAC.leidas.booVigentes(Propiedades)) LeerPlanMAC();
     return m_planMAC;
 }

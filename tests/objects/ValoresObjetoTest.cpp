@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <latch>
 #include <sstream>
+#include <thread>
 
 #include "DictionaryFixture.h"
 #include "objects/clsDefinicionObjeto.h"
+#include "objects/WorkerDictionary.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/Failure.h"
 
@@ -848,3 +851,56 @@ TEST(NewInstances, AreWhatTheDefinitionMakesNowWhateverBecameOfTheLast)
     }
     for (const auto& instance : kept) EXPECT_EQ(instance->count(), 5);
 }
+
+namespace {
+
+// The print module's record workers share the run's definitions, each
+// through a dictionary of its own, and make new instances and give them
+// their defaults again at once. Round after round, with a default changed
+// between rounds (while no worker runs), each worker's instances are what
+// a dictionary of its own would make.
+TEST(InstancesMadeByWorkersAtOnce, AreWhatADictionaryAloneMakes)
+{
+    const std::vector<Row> rows = {{.objeto = "LIB", .orden = 1, .campo = "Num", .tipo = "LNG", .valDef = "3"},
+                                   {.objeto = "LIB", .orden = 2, .campo = "Imp", .tipo = "CUR"},
+                                   {.objeto = "LIB", .orden = 3, .campo = "Txt", .tipo = "STR"}};
+    clsgestorObjetos run, alone;
+    objtest::loadQuietly(run, rows);
+    objtest::loadQuietly(alone, rows);
+    const auto defaultOf = [](clsgestorObjetos& p_Manager) -> runtime::Collection& {
+        return *p_Manager.definicion("LIB")->Propiedades->find("Txt")->collectionPtr();
+    };
+    const std::shared_ptr<clsgestorObjetos> workers[] = {objects::dictionaryForWorker(run),
+                                                         objects::dictionaryForWorker(run)};
+    constexpr int kInstances = 40;
+    for (int round = 0; round < 100; ++round) {
+        const Variant valor("r" + std::to_string(round));
+        ASSERT_TRUE(defaultOf(run).replace("VAL_DEF", valor));
+        ASSERT_TRUE(defaultOf(alone).replace("VAL_DEF", valor));
+        Collection expected;
+        ASSERT_TRUE(alone.booCrearObjeto("LIB", expected));
+
+        std::vector<std::vector<std::string>> made[2];
+        std::latch start(2);
+        std::vector<std::thread> threads;
+        for (int w = 0; w < 2; ++w)
+            threads.emplace_back([&, w] {
+                start.arrive_and_wait();
+                std::vector<Collection> instances(kInstances);
+                for (Collection& instance : instances) {
+                    if (!workers[w]->booCrearObjeto("LIB", instance)) return;
+                    instance.replace("Txt", Variant("cambiado"));
+                }
+                for (Collection& instance : instances)
+                    if (workers[w]->booReponerObjeto("LIB", instance)) made[w].push_back(contentsOf(instance));
+            });
+        for (std::thread& thread : threads) thread.join();
+        for (int w = 0; w < 2; ++w) {
+            ASSERT_EQ(made[w].size(), std::size_t{kInstances}) << "worker " << w << ", round " << round;
+            for (const std::vector<std::string>& contents : made[w])
+                ASSERT_EQ(contents, contentsOf(expected)) << "worker " << w << ", round " << round;
+        }
+    }
+}
+
+}  // namespace
