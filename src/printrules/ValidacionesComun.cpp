@@ -61,15 +61,6 @@ bool booImporteFIC(std::string_view p_strTexto, runtime::Currency& p_curImporte)
     return true;
 }
 
-const runtime::Variant* valorEnLugar(const runtime::Collection& p_colValores, std::string_view p_strClave,
-                                     std::size_t p_lngHash, std::int32_t& p_lngLugar)
-{
-    if (const runtime::Variant* valor = p_colValores.findAt(p_lngLugar, p_strClave, p_lngHash)) return valor;
-    const runtime::Variant* valor = p_colValores.find(p_strClave, p_lngHash);
-    if (valor) p_lngLugar = p_colValores.positionOf(p_strClave, p_lngHash);
-    return valor;
-}
-
 std::string strTextoEntero(std::int32_t p_lngValor) { return std::to_string(p_lngValor); }
 
 bool booFechaOchoCifras(std::string_view p_strFecha, std::int32_t& p_lngAnio, std::int32_t& p_lngMes,

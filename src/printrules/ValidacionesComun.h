@@ -26,9 +26,16 @@ bool booImporteFIC(std::string_view p_strTexto, runtime::Currency& p_curImporte)
 
 // The item under p_strClave (whose keyHash() is p_lngHash) in p_colValores,
 // looked for first at p_lngLugar, where the last instance held it; when found
-// elsewhere p_lngLugar is made its place. Null when missing.
-const runtime::Variant* valorEnLugar(const runtime::Collection& p_colValores, std::string_view p_strClave,
-                                     std::size_t p_lngHash, std::int32_t& p_lngLugar);
+// elsewhere p_lngLugar is made its place. Null when missing. Inline: the
+// rules ask it several times of every record.
+inline const runtime::Variant* valorEnLugar(const runtime::Collection& p_colValores, std::string_view p_strClave,
+                                            std::size_t p_lngHash, std::int32_t& p_lngLugar)
+{
+    if (const runtime::Variant* valor = p_colValores.findAt(p_lngLugar, p_strClave, p_lngHash)) return valor;
+    const runtime::Variant* valor = p_colValores.find(p_strClave, p_lngHash);
+    if (valor) p_lngLugar = p_colValores.positionOf(p_strClave, p_lngHash);
+    return valor;
+}
 
 // A whole number as decimal digits: the text form of a stored date.
 std::string strTextoEntero(std::int32_t p_lngValor);

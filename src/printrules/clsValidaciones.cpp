@@ -391,11 +391,8 @@ const runtime::Collection& clsValidaciones::buscarInstancia(const runtime::Colle
                                                            Nombrada& p_Nombrada)
 {
     const objects::PropiedadObjeto& propiedad = p_Nombrada.propiedad;
-    const runtime::Variant* item = p_colDatos.findAt(p_Nombrada.lugarInstancia, propiedad.objeto(), propiedad.hashObjeto());
-    if (!item) {
-        item = p_colDatos.find(propiedad.objeto(), propiedad.hashObjeto());
-        if (item) p_Nombrada.lugarInstancia = p_colDatos.positionOf(propiedad.objeto(), propiedad.hashObjeto());
-    }
+    const runtime::Variant* item =
+        valorEnLugar(p_colDatos, propiedad.objeto(), propiedad.hashObjeto(), p_Nombrada.lugarInstancia);
     if (!item) platform::raiseFailure(runtime::err::InvalidCall);
     const runtime::Collection* objeto = item->collectionPtr();
     if (!objeto) platform::raiseFailure(runtime::err::ObjectNotSet);
@@ -410,12 +407,8 @@ const std::string& clsValidaciones::strIdioma() const
     // a value it would have to convert, or none, goes its way with its box.
     static const std::size_t hash = runtime::Collection::keyHash("IDIOMA");
     const runtime::Collection& parametros = clsGestorParametros->colValoresParametros();
-    // Where it was last time, told inline (every rule asks it of every record).
-    const runtime::Variant* valor = parametros.findAt(m_lugarIdioma, "IDIOMA", hash);
-    if (!valor) {
-        valor = parametros.find("IDIOMA", hash);
-        if (valor) m_lugarIdioma = parametros.positionOf("IDIOMA", hash);
-    }
+    // Where it was last time (every rule asks it of every record).
+    const runtime::Variant* valor = valorEnLugar(parametros, "IDIOMA", hash, m_lugarIdioma);
     if (valor)
         if (const std::string* texto = valor->stringPtr()) {
             if (m_registro->enCurso) {
@@ -612,11 +605,8 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, N
     // A whole number the dictionary keeps as text (dates among them) is read
     // from its digits; blanks are no number at all.
     const objects::PropiedadObjeto& propiedad = nombre.propiedad;
-    const runtime::Variant* guardado = objeto.findAt(nombre.lugarValor, propiedad.propiedad(), propiedad.hashPropiedad());
-    if (!guardado) {
-        guardado = objeto.find(propiedad.propiedad(), propiedad.hashPropiedad());
-        if (guardado) nombre.lugarValor = objeto.positionOf(propiedad.propiedad(), propiedad.hashPropiedad());
-    }
+    const runtime::Variant* guardado =
+        valorEnLugar(objeto, propiedad.propiedad(), propiedad.hashPropiedad(), nombre.lugarValor);
     if (guardado && guardado->isString()) {
         // Up to nine digits (a date among them) are their number as they
         // stand; anything else goes through the conversion, with its failure.
