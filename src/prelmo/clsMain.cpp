@@ -25,6 +25,7 @@
 #include "platform/FailureCause.h"
 #include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
+#include "platform/db/ScopedTransaction.h"
 #include "printservices/ClsGestorErrores.h"
 #include "printservices/clsGestorMensajes.h"
 #include "printservices/clsGestorParametros.h"
@@ -350,6 +351,10 @@ bool clsMain::booInicializarAplicacion()
     platform::Failure fallo;
     const bool sinFallo = platform::catchFailure(
         [&] {
+            // The reference tables are read under one shared lock, not one
+            // per statement.
+            std::optional<db::ReadTransaction> lectura;
+            if (m_Dtb) lectura.emplace(*m_Dtb);
             paso = "Inicializando variables ...";
             const std::string lineaComandos = m_strLineaComandos;
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -590,6 +591,53 @@ TEST_F(Lectura, AReferenceLoadedOnceServesEveryRunAsItsOwnStartUp)
     EXPECT_TRUE(propios[2].correcto);
     EXPECT_EQ(propios[6].hallazgos.at(1).substr(0, 3), "050");
     EXPECT_EQ(propios.back().claves, (std::vector<std::string>{"E", "I"}));
+}
+
+// The start-up reads the reference tables under one read lock, and lets it
+// go before the records, whether the start-up ends well or fails after the
+// lock was taken: a run never keeps the reference locked.
+TEST_F(Lectura, TheStartUpReadsTheReferenceUnderOneLockAndLetsItGo)
+{
+    // The XML format is read in the middle of the start-up: its loader
+    // tells how deep the reference's transaction is there.
+    class GestorXMLQueMira final : public prelmo::iGestorXML {
+    public:
+        explicit GestorXMLQueMira(int& p_intProfundidad) : m_intProfundidad(p_intProfundidad) {}
+        bool booCargarFormato(db::Database* p_Dtb, const std::string&) override
+        {
+            m_intProfundidad = p_Dtb->transactionDepth();
+            return true;
+        }
+
+    private:
+        int& m_intProfundidad;
+    };
+    int profundidad = -1;
+    m_Factorias = [&profundidad](prelmotest::Guion& g) {
+        prelmo::Factorias f = prelmotest::factoriasGrabadoras(g);
+        f.gestorXML = [&profundidad] { return std::make_unique<GestorXMLQueMira>(profundidad); };
+        return f;
+    };
+    const fs::path fichero = testsupport::tempRoot() / "ocupado";
+    std::ofstream(fichero) << "un fichero";
+    struct Caso {
+        const char* nombre;
+        std::map<std::string, std::string> parametros;
+        bool correcto;
+    };
+    const Caso casos[] = {
+        {"a clean run", {}, true},
+        {"the log's folder cannot be made", {{"FICHEROERRORES", (fichero / "ERRORES.TXT").string()}}, false},
+    };
+    for (const Caso& c : casos) {
+        profundidad = -1;
+        testsupport::ui().clear();
+        if (c.correcto) esperarSoporte();
+        else testsupport::ui().answerMessage(platform::vb::OK);
+        EXPECT_EQ(ejecutar({declarante(1), libro('E')}, c.parametros), c.correcto) << c.nombre;
+        EXPECT_EQ(profundidad, 1) << c.nombre;
+        EXPECT_EQ(m_Dtb->transactionDepth(), 0) << c.nombre;
+    }
 }
 
 // The program's own texts of a run, the buttons of its boxes among them, are
