@@ -41,8 +41,8 @@ int main(int argc, char** argv)
     // any thread starts, every new arena begins with its pages writable;
     // the pages are still only backed by memory once touched. What the
     // blocks free is kept for the next ones, not given back to the system
-    // and faulted in again (large buffers included); the run's peak grows
-    // by about a megabyte.
+    // and faulted in again (large buffers included); a large filing's peak
+    // grows by about two megabytes.
     mallopt(M_TOP_PAD, 8 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
