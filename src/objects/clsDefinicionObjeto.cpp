@@ -4,6 +4,7 @@
 // neutral value.
 #include "objects/clsDefinicionObjeto.h"
 
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <new>
@@ -40,6 +41,25 @@ struct ClavesVistas {
     std::uint64_t identidad = 0;
     std::uint64_t cambios = 0;
 };
+
+// A template's reading whose rows a thread found current under a list
+// number: while the template keeps that reading, the thread takes it under
+// that number without the lock. Kept by each thread: the record workers
+// read dictionaries of their own, each with list numbers of its own, and
+// one stamp shared by all of them went back and forth between them, the
+// lock with it, record after record.
+struct SelloVisto {
+    const void* definicion = nullptr;
+    std::uint64_t sello = 0;
+    std::uint64_t lectura = 0;
+};
+constexpr std::size_t kSellosVistos = 64;  // list numbers are given out in turn
+
+SelloVisto& selloVisto(std::uint64_t p_lngSello)
+{
+    thread_local std::array<SelloVisto, kSellosVistos> vistos;
+    return vistos[p_lngSello % kSellosVistos];
+}
 
 std::uint64_t nuevaLectura()
 {
@@ -208,15 +228,23 @@ void clsDefinicionObjeto::LeerPlantilla()
 
 const clsDefinicionObjeto::PlantillaInstancia& clsDefinicionObjeto::plantilla(std::uint64_t p_lngSello)
 {
-    const std::lock_guard<std::mutex> guarda(m_guardaLecturas);
     PlantillaInstancia& p = m_plantilla;
     static constexpr bool kVigente = true;
-    if (p_lngSello != 0 && p.selloVigente == p_lngSello &&
-        runtime::remembered(kVigente, [&] { return p.leidas.booVigentes(Propiedades); },
-                            "the instance template of an entity under its list number"))
-        return p;
+    if (p_lngSello != 0) {
+        const SelloVisto& visto = selloVisto(p_lngSello);
+        if (visto.definicion == this && visto.sello == p_lngSello && visto.lectura == p.lectura &&
+            runtime::remembered(
+                kVigente,
+                [&] {
+                    const std::lock_guard<std::mutex> guarda(m_guardaLecturas);
+                    return p.leidas.booVigentes(Propiedades);
+                },
+                "the instance template of an entity under its list number"))
+            return p;
+    }
+    const std::lock_guard<std::mutex> guarda(m_guardaLecturas);
     if (!p.leidas.booVigentes(Propiedades)) LeerPlantilla();
-    p.selloVigente = p_lngSello;
+    if (p_lngSello != 0) selloVisto(p_lngSello) = {this, p_lngSello, p.lectura};
     return p;
 }
 

@@ -5,6 +5,7 @@
 // and writes an instance's values in screen, file, print and box-table form.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -195,15 +196,15 @@ private:
         FilasLeidas leidas;
         bool limpia = false;
         std::vector<ValorPlantilla> valores;
-        // The list number the rows were last found current under; 0 for none.
-        std::uint64_t selloVigente = 0;
         // A new instance as the template makes it, to be copied whole:
         // made by the first instance asked for, dropped with the template.
         runtime::CollectionPtr nueva;
         // A number no other reading of a template has had, given anew
         // whenever the rows are read: the instances found to hold this
-        // reading's keys are remembered under it (see booReponerObjeto).
-        std::uint64_t lectura = 0;
+        // reading's keys are remembered under it (see booReponerObjeto), and
+        // so are the list numbers its rows were found current under; both
+        // read it without the lock.
+        std::atomic<std::uint64_t> lectura{0};
     };
     // p_lngSello as for booReponerObjeto; 0 walks the rows.
     const PlantillaInstancia& plantilla(std::uint64_t p_lngSello = 0);
@@ -215,9 +216,10 @@ private:
 
     // The print module's record workers share the run's definitions (see
     // dictionaryForWorker) and ask them at once: what the walk and the
-    // template remember of the rows is read again, stamped with a list
-    // number or given a kept new instance under this lock. What it then
-    // hands out is only read, since the rows change only while no worker runs.
+    // template remember of the rows is read again or given a kept new
+    // instance under this lock; a thread that found the template's rows
+    // current under a list number takes it again without it. What it hands
+    // out is only read, since the rows change only while no worker runs.
     std::mutex m_guardaLecturas;
 };
 

@@ -856,7 +856,8 @@ namespace {
 
 // The print module's record workers share the run's definitions, each
 // through a dictionary of its own, and make new instances and give them
-// their defaults again at once. Round after round, with a default changed
+// their defaults again at once, half of them under the number their own
+// dictionary gives the list. Round after round, with a default changed
 // between rounds (while no worker runs), each worker's instances are what
 // a dictionary of its own would make.
 TEST(InstancesMadeByWorkersAtOnce, AreWhatADictionaryAloneMakes)
@@ -891,8 +892,15 @@ TEST(InstancesMadeByWorkersAtOnce, AreWhatADictionaryAloneMakes)
                     if (!workers[w]->booCrearObjeto("LIB", instance)) return;
                     instance.replace("Txt", Variant("cambiado"));
                 }
-                for (Collection& instance : instances)
-                    if (workers[w]->booReponerObjeto("LIB", instance)) made[w].push_back(contentsOf(instance));
+                std::uint64_t number = 0;
+                if (!workers[w]->etiquetas("LIB", number)) return;
+                bool underNumber = false;
+                for (Collection& instance : instances) {
+                    underNumber = !underNumber;
+                    if (underNumber ? workers[w]->booReponerObjeto("LIB", number, instance)
+                                    : workers[w]->booReponerObjeto("LIB", instance))
+                        made[w].push_back(contentsOf(instance));
+                }
             });
         for (std::thread& thread : threads) thread.join();
         for (int w = 0; w < 2; ++w) {
