@@ -161,6 +161,9 @@ bool booImporteMemoria(const runtime::Variant& p_Valor, bool p_booComa, runtime:
     return true;
 }
 
+// Where a record's data keep an entity's part: the common part first, its book after it.
+std::int32_t lugarEnRegistro(std::string_view p_strObjeto) { return p_strObjeto == "LIBRO_COM" ? 1 : 2; }
+
 char tipoMemoria(const std::string& p_strTipo)
 {
     if (p_strTipo == "CUR") return 'C';
@@ -186,6 +189,9 @@ struct PasoMAO {
 };
 struct PlanMAO {
     std::string objeto;
+    // The entity's name hashed once, and where a record keeps its part (as itemRegistro asks).
+    std::size_t hashObjeto = 0;
+    std::int32_t lugarEnRegistro = 2;
     std::uint64_t sello = 0;
     bool limpio = false;
     std::vector<PasoMAO> pasos;
@@ -200,6 +206,10 @@ struct PlanMAO {
     mutable const runtime::Collection* origen = nullptr;
     mutable std::weak_ptr<runtime::Collection> origenVivo;
     mutable std::uint64_t clavesOrigen = 0;
+    // The steps' places then, side by side (0 for a step the split did not
+    // hold), and room for the values found at them record after record.
+    mutable std::vector<std::int32_t> lugares;
+    mutable std::vector<const runtime::Variant*> valores;
 };
 
 const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& p_strObjeto,
@@ -224,6 +234,8 @@ const PlanMAO* planMAO(objects::clsgestorObjetos& p_Objetos, const std::string& 
         plan = &planes.emplace_back();
     }
     plan->objeto = p_strObjeto;
+    plan->hashObjeto = runtime::Collection::keyHash(p_strObjeto);
+    plan->lugarEnRegistro = lugarEnRegistro(p_strObjeto);
     plan->sello = sello;
     plan->pasos.clear();
     plan->escritura.reset();
@@ -295,8 +307,8 @@ namespace {
 const runtime::Variant* itemRegistro(const runtime::Collection& p_colValores, std::string_view p_strObjeto)
 {
     static const std::size_t hashComun = runtime::Collection::keyHash("LIBRO_COM");
-    const bool comun = p_strObjeto == "LIBRO_COM";
-    return p_colValores.find(p_strObjeto, comun ? hashComun : runtime::Collection::keyHash(p_strObjeto), comun ? 1 : 2);
+    const std::int32_t lugar = lugarEnRegistro(p_strObjeto);
+    return p_colValores.find(p_strObjeto, lugar == 1 ? hashComun : runtime::Collection::keyHash(p_strObjeto), lugar);
 }
 }  // namespace
 
@@ -313,7 +325,7 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
     // The common case, record after record: the entity's plan and its instance.
     runtime::Collection* destino = instanciaRegistro(p_colObjetos, p_strObjeto);
     if (const PlanMAO* plan = destino ? planMAO(p_Objetos, p_strObjeto, p_lngSello) : nullptr) {
-        const runtime::Variant* itemValores = itemRegistro(p_MAO, p_strObjeto);
+        const runtime::Variant* itemValores = p_MAO.find(p_strObjeto, plan->hashObjeto, plan->lugarEnRegistro);
         const runtime::Collection* valores = itemValores ? itemValores->collectionPtr() : nullptr;
         if (!valores) return true;
         const std::uint64_t claves = valores->keyChanges();
@@ -321,23 +333,35 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
             plan->origen == valores && !plan->origenVivo.expired() && plan->clavesOrigen == claves;
         std::string copia;
         // Asked once for the record's amounts.
-        const bool coma = FCC::strSeparadorDecimal() == ",";
+        const std::string separador = FCC::strSeparadorDecimal();
+        const bool coma = separador.size() == 1 && separador[0] == ',';
         // The writes go through the plan when it found this same instance.
         objects::RecordPlan* escritura = plan->escritura.get();
         if (escritura) {
             escritura->start(p_Objetos, p_colObjetos);
             if (escritura->instance(0) != destino) escritura = nullptr;
         }
+        // The steps taken out of the plan once: to the compiler the writes
+        // below might change it, and it would read them again for each step.
+        const PasoMAO* const pasos = plan->pasos.data();
+        const std::size_t cuantos = plan->pasos.size();
+        // The values at places known to hold, all looked at once.
+        const runtime::Variant** enSuLugar = nullptr;
+        if (sabidos) {
+            plan->valores.resize(cuantos);
+            valores->valuesAt(plan->lugares, plan->valores.data());
+            enSuLugar = plan->valores.data();
+        }
         // One guard for the steps from where the last one stopped: a value
         // that fails shows its box and marks the entity, and the steps go on
         // after it, as with a guard for each value.
         std::size_t campo = 0;
         const auto copiarDesde = [&] {
-            for (; campo < plan->pasos.size(); ++campo) {
-                const PasoMAO& paso = plan->pasos[campo];
+            for (; campo < cuantos; ++campo) {
+                const PasoMAO& paso = pasos[campo];
                 const runtime::Variant* valor = nullptr;
-                if (sabidos) {
-                    valor = paso.lugar > 0 ? valores->valueAt(paso.lugar) : nullptr;
+                if (enSuLugar) {
+                    valor = enSuLugar[campo];
                     if (!valor) continue;
                 } else {
                     valor = valores->findAt(paso.lugar, paso.propiedad, paso.hash);
@@ -352,7 +376,7 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
             }
             return true;
         };
-        while (campo < plan->pasos.size())
+        while (campo < cuantos)
             if (!platform::guarded("MAO->MEM", copiarDesde)) {
                 correcto = false;
                 ++campo;
@@ -361,6 +385,8 @@ bool booMAO_MEM(objects::clsgestorObjetos& p_Objetos, const runtime::Collection&
             // Every step's place found anew in these values: kept for the next record's.
             runtime::CollectionPtr vivo;
             if (itemValores->tryGetCollection(vivo) && vivo.get() == valores) {
+                plan->lugares.resize(cuantos);
+                for (std::size_t i = 0; i < cuantos; ++i) plan->lugares[i] = pasos[i].lugar;
                 plan->origen = valores;
                 plan->origenVivo = vivo;
                 plan->clavesOrigen = claves;
