@@ -31,20 +31,32 @@ bool clsLstDescrip::booCargar_Descripciones(db::Database* p_Dtb, const std::stri
 bool clsLstDescrip::booColumna(const std::string& p_strClave, std::string_view p_strColumna,
                                std::size_t p_lngHashColumna, std::string& p_strValor) const
 {
-    // Asked for several codes of every record: each key is hashed once.
     p_strValor.clear();
+    std::string_view texto;
+    std::string espacio;
+    const bool hallado = booVerColumna(p_strClave, p_strColumna, p_lngHashColumna, texto, espacio);
+    p_strValor = texto;
+    return hallado;
+}
+
+bool clsLstDescrip::booVerColumna(std::string_view p_strClave, std::string_view p_strColumna,
+                                  std::size_t p_lngHashColumna, std::string_view& p_Texto,
+                                  std::string& p_Espacio) const
+{
+    // Asked for several codes of every record: each key is hashed once.
+    p_Texto = {};
     const runtime::Variant* fila = m_colPlantilla->find(p_strClave, runtime::Collection::keyHash(p_strClave));
     if (!fila || !fila->isCollection()) return false;
     const runtime::Variant* valor = fila->collectionPtr()->find(p_strColumna, p_lngHashColumna);
     if (!valor) return false;
     if (valor->isNull()) return true;
     if (const std::string* texto = valor->stringPtr()) {
-        p_strValor = *texto;
+        p_Texto = *texto;
         return true;
     }
-    std::string texto;
-    if (!valor->toString(texto)) return false;
-    p_strValor = texto;
+    p_Espacio.clear();
+    if (!valor->toString(p_Espacio)) return false;
+    p_Texto = p_Espacio;
     return true;
 }
 
@@ -60,14 +72,34 @@ struct Columna {
     std::size_t hash;
 };
 
+// The description's column in the language asked (Castilian for "C", Basque otherwise).
+const Columna& columnaDescripcion(std::string_view p_strIdioma)
+{
+    static const Columna castellano("TXT_CAS"), euskera("TXT_EUS");
+    return runtime::equalsTrimUpper(p_strIdioma, "C") ? castellano : euskera;
+}
+
+// The description of a rate list's row.
+const Columna& columnaDescripcionTipo()
+{
+    static const Columna columna("DESCRIPCION");
+    return columna;
+}
+
 }  // namespace
 
 bool clsLstDescrip::booObtenerDescripcion(const std::string& p_strClave, std::string& p_strDescripcion,
                                           const std::string& p_strIdioma) const
 {
-    static const Columna castellano("TXT_CAS"), euskera("TXT_EUS");
-    const Columna& columna = runtime::equalsTrimUpper(p_strIdioma, "C") ? castellano : euskera;
+    const Columna& columna = columnaDescripcion(p_strIdioma);
     return booColumna(p_strClave, columna.nombre, columna.hash, p_strDescripcion);
+}
+
+bool clsLstDescrip::booVerDescripcion(std::string_view p_strClave, std::string_view& p_Texto, std::string& p_Espacio,
+                                      std::string_view p_strIdioma) const
+{
+    const Columna& columna = columnaDescripcion(p_strIdioma);
+    return booVerColumna(p_strClave, columna.nombre, columna.hash, p_Texto, p_Espacio);
 }
 
 bool clsLstDescrip::booObtenerCodigoPaisListaPaises(const std::string& p_strClave, std::string& p_strCodigo) const
@@ -78,8 +110,15 @@ bool clsLstDescrip::booObtenerCodigoPaisListaPaises(const std::string& p_strClav
 
 bool clsLstDescrip::booObtenerDescripcionTipo(const std::string& p_strClave, std::string& p_strDescripcion) const
 {
-    static const Columna columna("DESCRIPCION");
+    const Columna& columna = columnaDescripcionTipo();
     return booColumna(p_strClave, columna.nombre, columna.hash, p_strDescripcion);
+}
+
+bool clsLstDescrip::booVerDescripcionTipo(std::string_view p_strClave, std::string_view& p_Texto,
+                                          std::string& p_Espacio) const
+{
+    const Columna& columna = columnaDescripcionTipo();
+    return booVerColumna(p_strClave, columna.nombre, columna.hash, p_Texto, p_Espacio);
 }
 
 bool clsLstDescrip::booObtenerRecargo(const std::string& p_strClave, std::string& p_strTipoRecargo) const

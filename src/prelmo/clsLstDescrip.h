@@ -27,12 +27,22 @@ public:
     bool booObtenerRecargo(const std::string& p_strClave, std::string& p_strTipoRecargo) const;
     bool booObtenerRecargo2(const std::string& p_strClave, std::string& p_strTipoRecargo) const;
     bool booObtenerCodigoXML(const std::string& p_strClave, std::string& p_strCodigo, const std::string& p_strIdioma) const;
+    // The texts booObtenerDescripcion and booObtenerDescripcionTipo give,
+    // looked at where the list holds them (a rule asks for a few every record
+    // only to see whether there is one): `p_Texto` views the text there, or
+    // the text of a value held as no text made in `p_Espacio`; empty where
+    // they give "". The same result. Valid while the list stands as it is.
+    bool booVerDescripcion(std::string_view p_strClave, std::string_view& p_Texto, std::string& p_Espacio,
+                           std::string_view p_strIdioma) const;
+    bool booVerDescripcionTipo(std::string_view p_strClave, std::string_view& p_Texto, std::string& p_Espacio) const;
 
     const runtime::Collection& colPlantilla() const { return *m_colPlantilla; }
 
 private:
     bool booColumna(const std::string& p_strClave, std::string_view p_strColumna, std::size_t p_lngHashColumna,
                     std::string& p_strValor) const;
+    bool booVerColumna(std::string_view p_strClave, std::string_view p_strColumna, std::size_t p_lngHashColumna,
+                       std::string_view& p_Texto, std::string& p_Espacio) const;
 
     runtime::CollectionPtr m_colPlantilla;
 };

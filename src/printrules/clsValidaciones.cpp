@@ -898,8 +898,9 @@ bool clsValidaciones::booValidarCodigoLista(const std::string& p_strCodigo, cons
     bool ok = false;
     platform::guarded("Validar Código Lista", [&] {
         // Castilian whatever the run's language: the list only tells whether the code is there.
-        std::string descripcion;
-        p_lstLista.booObtenerDescripcion(p_strCodigo, descripcion, "C");
+        std::string_view descripcion;
+        std::string espacio;
+        p_lstLista.booVerDescripcion(p_strCodigo, descripcion, espacio, "C");
         ok = !runtime::isBlank(descripcion);
     });
     return ok;

@@ -158,8 +158,9 @@ bool clsValidaciones::booValidarPaisIntracomunitario(const std::string& p_strCod
 {
     bool ok = false;
     platform::guarded("Validar País Intracomunitario", [&] {
-        std::string descripcion;
-        lista(prelmo::Lista::IntraComunitario).booObtenerDescripcion(p_strCodigo, descripcion, "C");
+        std::string_view descripcion;
+        std::string espacio;
+        lista(prelmo::Lista::IntraComunitario).booVerDescripcion(p_strCodigo, descripcion, espacio, "C");
         ok = !runtime::isBlank(descripcion);
     });
     return ok;

@@ -138,8 +138,9 @@ bool clsValidaciones::booValidarPais(const std::string& p_strObjeto, const runti
             ok = false;
             return;
         }
-        std::string descripcion;
-        lista(prelmo::Lista::Paises).booObtenerDescripcion(std::string(pais), descripcion, "C");
+        std::string_view descripcion;
+        std::string espacio;
+        lista(prelmo::Lista::Paises).booVerDescripcion(pais, descripcion, espacio, "C");
         if (runtime::isBlank(descripcion)) {
             Hallazgo(p_colErrores, idioma, "660", "GRV", std::string(pais));
             ok = false;

@@ -87,8 +87,9 @@ bool clsValidaciones::booValidarTipoImpositivo(const std::string& p_strObjeto, c
         if (isOneOf(libro, {"E", "U", "I"})) tipos = &lista(prelmo::Lista::TipoImpositivoXUQ);
         else if (libro == "R") tipos = &lista(prelmo::Lista::TipoImpositivoXUQRecib);
         else if (booLibroIGIC(libro)) tipos = &lista(prelmo::Lista::TipoImpositivoIGIC);
-        std::string descripcionTipo;
-        if (tipos) tipos->booObtenerDescripcionTipo(strComponerCodigoTipo(tipo), descripcionTipo);
+        std::string_view descripcionTipo;
+        std::string espacio;
+        if (tipos) tipos->booVerDescripcionTipo(strComponerCodigoTipo(tipo), descripcionTipo, espacio);
         // A book letter of no rate list has no rate either: reported as a VAT rate.
         if (descripcionTipo.empty())
             grave(booLibroIGIC(libro) ? "709" : "665", ": " + strTextoPorcentaje(tipo) + " %");
@@ -142,8 +143,9 @@ bool clsValidaciones::booValidarTipoRecargoEquivalencia(const std::string& p_str
             tipos = &lista(prelmo::Lista::TipoImpositivoIGIC);
         }
         // No surcharge at all is a rate of the list too.
-        std::string descripcionRecargo;
-        if (recargos) recargos->booObtenerDescripcionTipo(codigo, descripcionRecargo);
+        std::string_view descripcionRecargo;
+        std::string espacio;
+        if (recargos) recargos->booVerDescripcionTipo(codigo, descripcionRecargo, espacio);
         if (descripcionRecargo.empty()) {
             grave("699", porcentaje);
             return;
@@ -153,7 +155,7 @@ bool clsValidaciones::booValidarTipoRecargoEquivalencia(const std::string& p_str
         tipos->booObtenerRecargo(codigoImpositivo, recargo);
         tipos->booObtenerRecargo2(codigoImpositivo, recargo2);
         if (codigo != recargo && codigo != recargo2)
-            Hallazgo(p_colErrores, idioma, "718", "AVI", ": " + descripcionRecargo);
+            Hallazgo(p_colErrores, idioma, "718", "AVI", ": " + std::string(descripcionRecargo));
     });
     return hecho && ok;
 }
