@@ -19,6 +19,7 @@
 #include "platform/db/ScopedTransaction.h"
 #include "platform/db/Statement.h"
 #include "runtime/SystemTexts.h"
+#include "runtime/Remembered.h"
 #include "runtime/SameBytes.h"
 #include "runtime/Text.h"
 #include "runtime/TextCase.h"
@@ -264,13 +265,22 @@ bool clsgestorObjetos::booVigentes(const EtiquetasConocidas& k) const
     if (k.objetos != Objetos || !Objetos || Objetos->changes() != k.cambiosObjetos || !k.definicion) return false;
     // The same definitions, so the same definition under the name.
     if (k.definicion->Propiedades != k.filas || !k.filas || k.filas->changes() != k.cambiosFilas) return false;
-    std::size_t i = 0;
-    for (const runtime::Variant& item : *k.filas) {
-        const runtime::Collection* row = item.collectionPtr();
-        if (i >= k.cambiosFila.size() || (row ? row->changes() : 0) != k.cambiosFila[i]) return false;
-        ++i;
-    }
-    return i == k.cambiosFila.size();
+    // The rows' list as it was read, so the same items, each holding the
+    // row it held then: the rows are looked at where they were seen, not
+    // taken out of the items again (read twice a record).
+#ifndef NDEBUG
+    std::size_t item = 0;
+    for (const runtime::Variant& fila : *k.filas)
+        if (item >= k.filasVistas.size() || fila.collectionPtr() != k.filasVistas[item++])
+            runtime::staleRemembered("the row of a property whose tags were read");
+    if (item != k.filasVistas.size()) runtime::staleRemembered("the rows of an entity whose tags were read");
+#endif
+    // Each row's count of changes only grows, so their sum is what it was
+    // only when every one is.
+    std::uint64_t cambios = 0;
+    for (const runtime::Collection* row : k.filasVistas)
+        if (row) cambios += row->changes();
+    return cambios == k.cambiosFila;
 }
 
 void clsgestorObjetos::LeerEtiquetas(EtiquetasConocidas& k) const
@@ -283,13 +293,15 @@ void clsgestorObjetos::LeerEtiquetas(EtiquetasConocidas& k) const
     k.definicion = definicion(k.objeto);
     k.filas = k.definicion ? k.definicion->Propiedades : nullptr;
     k.cambiosFilas = k.filas ? k.filas->changes() : 0;
-    k.cambiosFila.clear();
+    k.cambiosFila = 0;
+    k.filasVistas.clear();
     k.lista.clear();
     k.legibles = k.filas != nullptr;
     if (!k.filas) return;
     for (const runtime::Variant& item : *k.filas) {
         const runtime::Collection* row = item.collectionPtr();
-        k.cambiosFila.push_back(row ? row->changes() : 0);
+        if (row) k.cambiosFila += row->changes();
+        k.filasVistas.push_back(row);
         // As ObtenerListaPropiedades lists them, and strTag reads each.
         if (!row) continue;
         const runtime::Variant* campo = row->find("CAMPO");

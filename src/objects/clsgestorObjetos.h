@@ -308,7 +308,11 @@ private:
         clsDefinicionObjeto* definicion = nullptr;
         runtime::CollectionPtr filas;
         std::uint64_t cambiosFilas = 0;
-        std::vector<std::uint64_t> cambiosFila;  // of each item of filas, in order
+        // The row each item of filas held then, in order (null for none):
+        // held there while filas stands, as its changes() tell; and the sum
+        // of those rows' changes() then.
+        std::vector<const runtime::Collection*> filasVistas;
+        std::uint64_t cambiosFila = 0;
         bool legibles = false;                   // every tag read without a message
         std::uint64_t sello = 0;                 // given anew by every reading
         std::vector<EtiquetaPropiedad> lista;

@@ -296,6 +296,9 @@ bool booCopiarValor(objects::clsgestorObjetos& p_Objetos, const PasoMAO& p_Paso,
             return p_Objetos.AsignarValor(p_Paso.destino, recortado, p_Destino);
         }
     }
+    // A count as the file holds it, written where the plan has it without making a value.
+    std::int32_t cifras = 0;
+    if (p_Paso.tipo == 'L' && p_Escritura && booCifras(*texto, cifras)) return p_Escritura->write(p_Campo, cifras);
     const runtime::Variant enMemoria = valorMemoria(p_Paso.tipo, *texto);
     return p_Escritura ? p_Escritura->write(p_Campo, enMemoria)
                        : p_Objetos.AsignarValor(p_Paso.destino, enMemoria, p_Destino);

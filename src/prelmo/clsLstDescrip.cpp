@@ -1,5 +1,7 @@
 #include "prelmo/clsLstDescrip.h"
 
+#include <atomic>
+
 #include "base/QLG_BAS.h"
 #include "platform/Failure.h"
 #include "platform/db/JetSql.h"
@@ -47,8 +49,17 @@ bool clsLstDescrip::booVerColumna(std::string_view p_strClave, std::string_view 
     p_Texto = {};
     const runtime::Variant* fila = m_colPlantilla->find(p_strClave, runtime::Collection::keyHash(p_strClave));
     if (!fila || !fila->isCollection()) return false;
-    const runtime::Variant* valor = fila->collectionPtr()->find(p_strColumna, p_lngHashColumna);
+    // Asked first where this list's rows held the column asked last: the
+    // rows of a list are alike, and a rule asks a list for one column. The
+    // workers share the list, hence the relaxed atomic (a place only speeds
+    // the find up, whichever a worker sees).
+    const runtime::Collection& columnas = *fila->collectionPtr();
+    std::atomic_ref<std::int32_t> lugar(m_lugarColumna);
+    const std::int32_t visto = lugar.load(std::memory_order_relaxed);
+    const runtime::Variant* valor = columnas.find(p_strColumna, p_lngHashColumna, visto);
     if (!valor) return false;
+    if (columnas.valueAt(visto) != valor)
+        lugar.store(columnas.positionOf(p_strColumna, p_lngHashColumna), std::memory_order_relaxed);
     if (valor->isNull()) return true;
     if (const std::string* texto = valor->stringPtr()) {
         p_Texto = *texto;

@@ -2,7 +2,9 @@
 // up in memory by key (trimmed, in capitals, compared without regard to case).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -45,6 +47,8 @@ private:
                        std::string_view& p_Texto, std::string& p_Espacio) const;
 
     runtime::CollectionPtr m_colPlantilla;
+    // Where the rows held the column asked last (booVerColumna).
+    alignas(std::atomic_ref<std::int32_t>::required_alignment) mutable std::int32_t m_lugarColumna = 0;
 };
 
 }  // namespace prelmo
