@@ -19,6 +19,7 @@
 #include "prelmo/clsPresentador.h"
 #include "printrules/ValidacionesComun.h"
 #include "printservices/clsGestorParametros.h"
+#include "runtime/EightDigits.h"
 #include "runtime/Error.h"
 #include "runtime/QuickHash.h"
 #include "runtime/Remembered.h"
@@ -611,6 +612,10 @@ std::int32_t clsValidaciones::lngEntero(const runtime::Collection& p_colDatos, N
         // Up to nine digits (a date among them) are their number as they
         // stand; anything else goes through the conversion, with its failure.
         if (const std::string* guardadoTexto = guardado->stringPtr()) {
+            // A stored date, eight digits and no blank, is read as one word.
+            if (guardadoTexto->size() == 8)
+                if (const std::uint64_t ocho = runtime::loadEight(guardadoTexto->data()); runtime::eightDigits(ocho))
+                    return static_cast<std::int32_t>(runtime::valueOfEight(ocho));
             const std::string_view cifras = runtime::trimView(*guardadoTexto);
             if (cifras.empty()) return 0;
             if (cifras.size() <= 9 && std::all_of(cifras.begin(), cifras.end(), runtime::isDigit)) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "runtime/EightDigits.h"
 #include "runtime/Text.h"
 
 namespace runtime {
@@ -24,33 +25,6 @@ using currency_detail::kPow10;
 using currency_detail::magnitude;
 constexpr u128 kMaxMagnitudePositive = static_cast<u128>(INT64_MAX);
 constexpr u128 kMaxMagnitudeNegative = static_cast<u128>(INT64_MAX) + 1;
-
-// Eight characters as one word, the first in its lowest byte.
-u64 loadEight(const char* at)
-{
-    u64 word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-constexpr u64 kZeroDigits = 0x3030303030303030ULL;  // "00000000"
-
-// Whether each of the word's eight characters is a digit. A carry out of a
-// byte comes only from one whose high half is not 3, which fails already.
-bool eightDigits(u64 word)
-{
-    constexpr u64 high = 0xF0F0F0F0F0F0F0F0ULL;
-    return ((word & high) | (((word + 0x0606060606060606ULL) & high) >> 4)) == 0x3333333333333333ULL;
-}
-
-// The value of eight digits, the first the most significant: pairs, then
-// fours, then the eight are put together by multiplying.
-u64 valueOfEight(u64 word)
-{
-    word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
-    word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
-    return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
-}
 
 // A signed magnitude back to an amount, when it fits.
 bool fromMagnitude(bool negative, u128 mag, Currency& out, Error* error)
