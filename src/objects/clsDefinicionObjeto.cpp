@@ -49,7 +49,7 @@ struct ClavesVistas {
 // one stamp shared by all of them went back and forth between them, the
 // lock with it, record after record.
 struct SelloVisto {
-    const void* definicion = nullptr;
+    const clsDefinicionObjeto* definicion = nullptr;
     std::uint64_t sello = 0;
     std::uint64_t lectura = 0;
 };
