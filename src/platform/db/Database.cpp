@@ -169,7 +169,12 @@ bool Database::openBeside(Database& reader, Error& error)
     if (!file || !*file) return fail(error, jet::FileNotFound, own.path);
     if (own.exclusive && !own.readOnly) {
         // Held in SQLite's exclusive mode, the file stays locked after a
-        // write until the next access in the normal mode lets it go.
+        // write until the next access in the normal mode lets it go, which
+        // waits for every statement that is still reading: the reader would
+        // wait on the lock as long.
+        for (sqlite3_stmt* statement = sqlite3_next_stmt(own.db, nullptr); statement;
+             statement = sqlite3_next_stmt(own.db, statement))
+            if (sqlite3_stmt_busy(statement)) return fail(error, jet::InvalidOperation);
         if (!own.execNative("PRAGMA locking_mode = NORMAL", error)) return false;
         if (!own.execNative("SELECT count(*) FROM sqlite_master", error)) return false;
     }

@@ -61,7 +61,9 @@ public:
     // this one does not keep the file to itself between its reads (SQLite's
     // own lock would keep `reader` waiting); it does again once `reader`
     // closes. 3219 inside a transaction, whose changes `reader` would not
-    // see; 3024 for a database without a file of its own.
+    // see, and, while this one holds the file exclusively, while a statement
+    // of it is still reading, whose lock `reader` would wait on; 3024 for a
+    // database without a file of its own.
     bool openBeside(Database& reader, Error& error);
     // Creates a new, empty database file and opens it shared and writable;
     // 3204 when the file exists.

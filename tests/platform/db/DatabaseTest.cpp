@@ -171,7 +171,8 @@ TEST_F(DatabaseTest, RefusesSecondUserOnExclusiveFile)
 }
 
 // A connection beside one that holds the file exclusively and has written
-// to it reads what it committed, writes nothing, and leaves others refused.
+// to it reads what it committed, writes nothing, and leaves others refused;
+// it is refused while a transaction or a statement of the first is open.
 TEST_F(DatabaseTest, AConnectionBesideAnExclusiveOneReadsWhatItCommitted)
 {
     database.close();
@@ -182,6 +183,16 @@ TEST_F(DatabaseTest, AConnectionBesideAnExclusiveOneReadsWhatItCommitted)
     {
         db::ScopedTransaction transaction(database, error);
         ASSERT_TRUE(transaction.isActive());
+        EXPECT_FALSE(database.openBeside(beside, error));
+        EXPECT_EQ(error.number, db::jet::InvalidOperation);
+        EXPECT_FALSE(beside.isOpen());
+    }
+    {
+        // A statement still reading keeps the file locked for as long.
+        Recordset reading;
+        ASSERT_TRUE(database.openRecordset("SELECT * FROM PERSONAS", reading, error, RecordsetType::ForwardOnly))
+            << error.description;
+        ASSERT_FALSE(reading.isEOF());
         EXPECT_FALSE(database.openBeside(beside, error));
         EXPECT_EQ(error.number, db::jet::InvalidOperation);
         EXPECT_FALSE(beside.isOpen());
