@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/UsableCpus.h"
+
 namespace books {
 
 BookRowReader::BookRowReader(BookRecordStore& p_Almacen, db::Recordset& p_rs) : m_store(p_Almacen)
@@ -225,6 +227,25 @@ bool BookRowReader::moveNext(db::Error& p_error)
     // ranges at the end may have none, or the next may fail to open.
     if (m_readings[0].range && currentBlock() && m_block->count == 0 && !m_block->readFailure && m_block->last)
         return endOfRows(p_error);
+    return true;
+}
+
+bool BookRangeReading::start(BookRecordStore& p_Almacen, db::Database& p_Dtb, std::int64_t p_lngMayor,
+                             std::optional<BookRowReader>& p_Lector)
+{
+    constexpr std::int64_t kLeastNumbers = 2 * BookRowReader::kRangeNumbers;
+    if (p_lngMayor < kLeastNumbers || platform::usableCpus() <= 2 || !p_Dtb.isExclusive()) return false;
+    std::int64_t lowest = 0, highest = 0;
+    db::Error error;
+    if (!p_Almacen.recordNumberRange(lowest, highest, error) || highest - lowest < kLeastNumbers) return false;
+    for (std::size_t n = 0; n < m_besides.size(); ++n)
+        if (!p_Dtb.openBeside(m_besides[n], error) ||
+            !p_Almacen.prepareRangeReading(m_besides[n], m_ranges[n], error)) {
+            m_ranges = {};
+            m_besides = {};
+            return false;
+        }
+    p_Lector.emplace(p_Almacen, m_besides[0], m_ranges[0], m_besides[1], m_ranges[1], lowest, highest);
     return true;
 }
 

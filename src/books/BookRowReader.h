@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -103,6 +104,29 @@ private:
     Block* m_block = nullptr;  // the block of the current row, taken from the ring
     std::size_t m_row = 0;     // the current row's place in it
     bool m_atRow = false;
+};
+
+// What a book read in ranges needs beside its reader: two connections beside
+// the book's own and a statement of a range on each. With more than two CPUs
+// one reading thread cannot keep up with the workers of a large book; two
+// read it, taking turns. Only a book held here alone, so that no one writes
+// it between one range and the next, and only where its record number
+// orders its rows by itself. Declared before the reader it starts, so that
+// the reader stops first.
+class BookRangeReading {
+public:
+    // Starts p_Lector on the store's rows in ranges when the book calls for
+    // it. False otherwise, with nothing started and nothing left open: the
+    // caller reads the book as ever. p_lngMayor is the book's highest record
+    // number (BookRecordStore::highestRecordNumber): a bound on its count,
+    // found before the key's definition is asked for, which costs a small
+    // book more.
+    bool start(BookRecordStore& p_Almacen, db::Database& p_Dtb, std::int64_t p_lngMayor,
+               std::optional<BookRowReader>& p_Lector);
+
+private:
+    std::array<db::Database, 2> m_besides;
+    std::array<db::Statement, 2> m_ranges;
 };
 
 }  // namespace books

@@ -41,7 +41,6 @@
 #include "platform/OrderedWorkers.h"
 #include "platform/ProgressPace.h"
 #include "platform/TempFile.h"
-#include "platform/UsableCpus.h"
 #include "platform/UserInterface.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbFailure.h"
@@ -284,10 +283,8 @@ struct clsDeclaracion340::BookPass {
     std::string object, letter, format;
     bool igic = false;
     std::int64_t highest = 0;
-    // Read by two threads in turn (BookRowReader), each on a connection of
-    // its own beside dtb, with its statement of a range of records.
-    std::array<db::Database, 2> besides;
-    std::array<db::Statement, 2> ranges;
+    // Read by two threads in turn where the book calls for it.
+    books::BookRangeReading inRanges;
     db::Recordset rs;
     // Reads the rows ahead while each record is worked through.
     std::optional<books::BookRowReader> rows;
@@ -329,7 +326,6 @@ struct clsDeclaracion340::BookPass {
     }
 
     bool open(const runtime::Collection& p_colLibro);
-    bool readInRanges();
     void startWorkers();
     bool work();
 
@@ -376,7 +372,7 @@ bool clsDeclaracion340::BookPass::open(const runtime::Collection& p_colLibro)
         db::Error ignored;
         if (store.highestRecordNumber(highest, ignored) && highest > 0)
             run.nifs.reserve(static_cast<std::size_t>(std::min<std::int64_t>(highest, kRoomForNifs)));
-        if (!readInRanges()) {
+        if (!inRanges.start(store, dtb, highest, rows)) {
             platform::check(store.booAbrirLectura(rs, error), error);
             rows.emplace(store, rs);
         }
@@ -393,30 +389,6 @@ bool clsDeclaracion340::BookPass::open(const runtime::Collection& p_colLibro)
     bookLetter = runtime::Variant(letter);
     language = TQ340_MAIN::strIdiomaAplicacion();
     countBefore = run.lngNumRegistros;
-    return true;
-}
-
-// With more than two CPUs one reading thread cannot keep up with the
-// workers: two read a large book, in turns of ranges of record numbers, on
-// connections beside the book's own. Only a book held here alone, so that
-// no one writes it between one range and the next, and only where its
-// record number orders its rows by itself; otherwise it is read as ever.
-bool clsDeclaracion340::BookPass::readInRanges()
-{
-    // The highest number bounds the count of records, found before the
-    // key's definition is asked for, which costs a small book more.
-    constexpr std::int64_t kLeastNumbers = 2 * books::BookRowReader::kRangeNumbers;
-    if (highest < kLeastNumbers || platform::usableCpus() <= 2 || !dtb.isExclusive()) return false;
-    std::int64_t lowest = 0, last = 0;
-    db::Error error;
-    if (!store.recordNumberRange(lowest, last, error) || last - lowest < kLeastNumbers) return false;
-    for (std::size_t n = 0; n < besides.size(); ++n)
-        if (!dtb.openBeside(besides[n], error) || !store.prepareRangeReading(besides[n], ranges[n], error)) {
-            ranges = {};
-            besides = {};
-            return false;
-        }
-    rows.emplace(store, besides[0], ranges[0], besides[1], ranges[1], lowest, last);
     return true;
 }
 
