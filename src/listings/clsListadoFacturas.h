@@ -105,6 +105,8 @@ public:
     // Records of the last listing whose lines the loop took from the workers
     // as they had made them.
     std::int64_t recordsFromWorkers = 0;
+    // Whether the last listing's book was read by two threads in turn.
+    bool readInRanges = false;
     // Every text of the book read, not only those a line reads: the listing
     // made so is the same, which a test compares.
     bool readEveryColumn = false;

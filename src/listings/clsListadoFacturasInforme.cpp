@@ -95,9 +95,12 @@ private:
     ListingRecordLine m_linea;  // the record the loop reads itself
     books::BookRecordStore m_store;
     db::Recordset m_rs;
-    // The book's rows read ahead on a thread of their own while each line is
-    // made; started once nothing else reads the book, and declared after the
-    // recordset and the store it reads, so that it stops first.
+    // A large book held here alone is read by two threads in turn.
+    books::BookRangeReading m_enRangos;
+    // The book's rows read ahead while each line is made: by two threads on
+    // connections of their own from the start, else by one on the book's
+    // recordset once nothing else reads it. Declared after what it reads, so
+    // that it stops first.
     std::optional<books::BookRowReader> m_filas;
     // Then the workers, which read the store and take rows from the reader.
     ListingWorkers m_trabajadores;
@@ -132,14 +135,21 @@ bool clsListadoFacturas::Generacion::booAbrirRegistros(db::Database* Dtb, bool i
         db::Error error;
         platform::check(m_store.booPreparar(*Dtb, m_objeto, igic, error), error);
         if (!m_listado.readEveryColumn) m_store.readTextsOnlyFor(m_linea.leidas());
-        books::clsGestorLibros catalogue;
-        db::Recordset count;
-        platform::check(Dtb->openRecordset("SELECT COUNT(*) FROM " +
-                                               db::quoteSqlName(catalogue.strTablaLibro(m_objeto, igic)),
-                                           count, error, db::RecordsetType::ForwardOnly),
-                        error);
-        if (!count.isEOF()) count.int64(0, m_registros);
-        platform::check(m_store.booAbrirLectura(m_rs, error), error);
+        {
+            // Closed before the book is read beside this connection, which
+            // keeps the file to itself while a statement of it is open.
+            books::clsGestorLibros catalogue;
+            db::Recordset count;
+            platform::check(Dtb->openRecordset("SELECT COUNT(*) FROM " +
+                                                   db::quoteSqlName(catalogue.strTablaLibro(m_objeto, igic)),
+                                               count, error, db::RecordsetType::ForwardOnly),
+                            error);
+            if (!count.isEOF()) count.int64(0, m_registros);
+        }
+        std::int64_t mayor = 0;
+        db::Error sinRangos;
+        if (!m_store.highestRecordNumber(mayor, sinRangos) || !m_enRangos.start(m_store, *Dtb, mayor, m_filas))
+            platform::check(m_store.booAbrirLectura(m_rs, error), error);
         return m_linea.booCrearInstancias();
     });
 }
@@ -300,6 +310,7 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
     m_separacion = m_listado.strLineaSeparacion();
     m_etiquetaTotales = TQ340_MAIN::strMensajeDefecto("IMP340", 11, "Total acumulado de facturas");
     m_listado.recordsFromWorkers = 0;
+    m_listado.readInRanges = false;
     const std::string tipoLibro = PrepararColumnas(igic);
     if (!booAbrirRegistros(Dtb, igic)) return false;
 
@@ -319,7 +330,8 @@ bool clsListadoFacturas::Generacion::booEjecutar(db::Database* Dtb, bool igic, b
         K = loaded ? static_cast<std::int64_t>(m_totales.size()) : 0;
     }
     // The tax rates are known: from here on only the reader reads the book.
-    m_filas.emplace(m_store, m_rs);
+    m_listado.readInRanges = m_filas.has_value();
+    if (!m_filas) m_filas.emplace(m_store, m_rs);
     m_filasPorLeer = N;
     m_trabajadores.Empezar(m_listado.workerSettings, m_listado, m_objeto, tipoLibro, N, m_store);
     const std::int64_t T = K > 0 ? N + K + 1 : N;

@@ -3,6 +3,8 @@
 // whatever the records bring and wherever the run stops.
 #include "ListingsFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -116,6 +118,57 @@ const Case Cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Books, ListingWorkersTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// With more than two CPUs a large book is read by two threads taking turns
+// over ranges of record numbers: the listing is the one a single reading
+// thread gives, with a range of no records between, and a record whose
+// number fails in the second thread's range told at its own turn.
+TEST_F(ListingsTest, ABookReadByTwoThreadsGivesTheListingOneGives)
+{
+    // Ranges of 1,024 numbers from the lowest: 1-200, none in the second
+    // (the second thread's first), 2101-2300 and 3101-3300.
+    addNumberedInvoices(600, {"21", "10", "4"});
+    db::Error error;
+    for (const char* renumber : {"UPDATE XUQTDAT_LF_EXP SET COM_NUM_REGISTRO = COM_NUM_REGISTRO + 2700 "
+                                 "WHERE COM_NUM_REGISTRO > 400",
+                                 "UPDATE XUQTDAT_LF_EXP SET COM_NUM_REGISTRO = COM_NUM_REGISTRO + 1900 "
+                                 "WHERE COM_NUM_REGISTRO > 200 AND COM_NUM_REGISTRO <= 400",
+                                 "UPDATE XUQTDAT_LF_EXP SET EXP_NUM_FACTURAS = 9999999999 "
+                                 "WHERE COM_NUM_REGISTRO = 3150"})
+        ASSERT_TRUE(book->Dtb()->executeNative(renumber, error)) << error.description;
+    const char* before = std::getenv("OSTRELO_WORKERS");
+    const std::string kept = before ? before : "";
+    const auto onCpus = [&](const char* cpus, bool& inRanges) {
+        setenv("OSTRELO_WORKERS", cpus, 1);
+        testsupport::ui().clear();
+        testsupport::ui().answerMessage(platform::vb::OK);
+        auto loaded = catalogue({issuedListing(WorkedColumns, issuedRates())});
+        clsListadoFacturas& listing = *loaded->colListados()[0];
+        listing.workerSettings = {2, 7, 0};
+        PageCapture pages;
+        bool stopped = false;
+        EXPECT_TRUE(listing.GenerarInforme(book->Dtb(), false, false, "", "", "", pages, stopped));
+        inRanges = listing.readInRanges;
+        if (before) setenv("OSTRELO_WORKERS", kept.c_str(), 1); else unsetenv("OSTRELO_WORKERS");
+        std::vector<std::string> seen;
+        for (const auto& page : pages.pages) seen.insert(seen.end(), page.begin(), page.end());
+        for (const auto& box : testsupport::ui().boxes()) seen.push_back(box.title + "|" + box.text);
+        return seen;
+    };
+    bool oneInRanges = true, twoInRanges = false;
+    const std::vector<std::string> one = onCpus("2", oneInRanges);
+    const std::vector<std::string> two = onCpus("4", twoInRanges);
+    EXPECT_FALSE(oneInRanges);
+    EXPECT_TRUE(twoInRanges);
+    EXPECT_EQ(two, one);
+    // The fixture shows what it is meant to: every record and the failing one's box.
+    const auto listed = [&](const std::string& name) {
+        return std::any_of(one.begin(), one.end(),
+                           [&](const std::string& line) { return line.find(name) != std::string::npos; });
+    };
+    EXPECT_TRUE(listed("CLIENTE 1 ") && listed("CLIENTE 200 ") && listed("CLIENTE 201 ") && listed("CLIENTE 600 "));
+    EXPECT_EQ(testsupport::ui().pendingAnswers(), 0u);
+}
 
 }  // namespace
 }  // namespace listingstest
